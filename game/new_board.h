@@ -1,0 +1,19 @@
+// Start values of the game state, the centre-score table and the board half of a new game.
+#pragma once
+
+#include <cstdint>
+
+// The state side of the main window's creation: every start value, in the order the
+// program has always set them. The geometry and the music follow it one layer up.
+void Set_Start_Values();
+
+// Rebuilds QiZiFen_CNT for the current MAX; with set_empty every playing-area cell of QiZi
+// becomes empty in the same pass (the start-up does that, the settings window does not).
+void Build_Centre_Scores(bool set_empty);
+
+// The board half of a new game: margin everywhere, empty playing area, empty move list
+// (entry 0 untouched). step is left alone: the caller's redraw choice reads its old value.
+void Reset_Board();
+
+// Places a stone of the given colour by move code and records it as the next move.
+void Place_Stone(int32_t code, int32_t colour);
