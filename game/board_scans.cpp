@@ -2,15 +2,12 @@
 // isolated-move test. The markers and dead codes are written straight into QiZi.
 #include "game/board_scans.h"
 
+#include "game/directions.h"
 #include "game/find.h"
 #include "game/globals.h"
 #include "game/score_word.h"
 
 namespace {
-
-// The four lines through a crossing, in the detectors' order: horizontal, vertical,
-// rising and falling diagonal.
-constexpr int32_t direction_step[4][2] = {{1, 0}, {0, 1}, {1, -1}, {1, 1}};
 
 // The marker scan tests every crossing against the board as it was before the scan.
 Play_Grid marked_board;
@@ -85,12 +82,12 @@ void Find_SiQi() {
       if (QiZi[Row][Line] != EMPTY || Score_Sum(Row, Line) <= 2 * FFFF) continue;
       bool room_for_first = false;
       bool room_for_other = false;
-      for (const auto &d : direction_step) {
+      for (const Direction &d : Directions) {
         // Free of isfirst's stones: room for the other side, and the other way round.
         int32_t free_of_first = 0;
         int32_t free_of_other = 0;
         for (int32_t k = -4; k <= 4; ++k) {
-          const int32_t code = QiZi[Row + k * d[0]][Line + k * d[1]];
+          const int32_t code = QiZi[Row + k * d.dr][Line + k * d.dl];
           if (code == isfirst || code == MARGIN) {
             free_of_first = 0;
           } else if (++free_of_first > 4) {

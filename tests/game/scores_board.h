@@ -1,37 +1,31 @@
-// A board drawn as text for the scoring and scan tests: one string per Line, one character
-// per Row ('X' black, 'O' white, '.' empty, 'd' dead), plus the globals the passes read.
+// Set-up for the scoring and scan tests: the detectors' board fixture plus the centre-score
+// table of the board size and the globals that the scoring passes read.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
+#include <string_view>
 
 #include "game/globals.h"
 #include "game/new_board.h"
 #include "game/static_scores.h"
+#include "tests/game/board_fixture.h"
 
-inline void Set_Board(std::initializer_list<std::string> lines) {
-  MAX = static_cast<int32_t>(lines.size());
-  Build_Centre_Scores(true);
-  Reset_Board();
-  int32_t Line = 1;
-  for (const std::string &text : lines) {
-    EXPECT_EQ(static_cast<int32_t>(text.size()), MAX) << "line " << Line;
-    for (int32_t Row = 1; Row <= MAX && Row <= static_cast<int32_t>(text.size()); ++Row) {
-      const char c = text[static_cast<std::size_t>(Row - 1)];
-      QiZi[Row][Line] = c == 'X' ? BLACK : c == 'O' ? WHITE : c == 'd' ? DEAD : EMPTY;
-    }
-    ++Line;
-  }
+// An empty board of the given size with its centre scores.
+inline void Set_Empty_Board(int32_t size) {
+  const int32_t first = isfirst;
+  const int32_t rules = Set_36;
+  Fresh_Board(size, rules);
+  isfirst = first;
+  Build_Centre_Scores(false);
 }
 
-// An empty board of the given size.
-inline void Set_Empty_Board(int32_t size) {
-  MAX = size;
-  Build_Centre_Scores(true);
-  Reset_Board();
+// A square board drawn as a picture, one string per Line (see Put_Picture).
+inline void Set_Board(std::initializer_list<std::string_view> lines) {
+  Set_Empty_Board(static_cast<int32_t>(lines.size()));
+  Put_Picture(1, 1, lines);
 }
 
 // The base scores every caller computes before the other passes.
@@ -45,16 +39,17 @@ class Scores_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     isfirst = 0;
-    step = 30;
     Set_36 = 0;
+    Set_Empty_Board(15);
+    step = 30;
     Deeps = 100;
     Active_Deeps = 1;
     QiangZhi = 0;
     ShiTong_Row = ShiTong_Line = 0;
-    Set_Empty_Board(15);
   }
   void TearDown() override {
-    MAX = 15;
+    isfirst = 0;
     Set_36 = 0;
+    Set_Empty_Board(15);
   }
 };
