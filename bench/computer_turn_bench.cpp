@@ -29,43 +29,67 @@ void Fresh_Start(const Settings &s) {
   Start_Self_Play();
 }
 
-// A middle game: the computer against itself at level 60 with 60 points, stopped before the
-// given move.
+// A middle game: the computer against itself at level 60 with 60 points, from the given move
+// on stopped at the first position where the strongest settings run every lookahead stage.
 struct Position {
   Board_Grid board;
   int32_t moves, first, mouse_row, mouse_line;
   Random_Generator random;
+
+  static Position Take() { return {QiZi, step, isfirst, Mouse_X, Mouse_Y, Program_Random}; }
+  void Restore() const {
+    QiZi = board;
+    step = moves;
+    isfirst = first;
+    Mouse_X = mouse_row;
+    Mouse_Y = mouse_line;
+    ShiTong_Row = ShiTong_Line = 0;
+    Program_Random = random;
+  }
 };
 
-Position Middle_Game(int32_t lines, int32_t moves) {
-  Fresh_Start({lines, 60, 60, 0});
-  End_Kind end;
-  while (step < moves && Self_Play_Move(end) == Self_Play_State::Going_On) {
+bool Runs_Every_Stage(const Position &p) {
+  const int32_t level = Set_JiBie, points = tot;
+  Set_JiBie = 100;
+  tot = 135;
+  Choose_Computer_Move();
+  const bool every = Active_Deeps == 5;
+  Set_JiBie = level;
+  tot = points;
+  p.Restore();
+  return every;
+}
+
+Position Middle_Game(int32_t lines, int32_t from_move) {
+  for (int32_t clock = 188;; ++clock) {
+    Fresh_Start({lines, 60, 60, 0});
+    ZG_Rdm = clock;
+    End_Kind end;
+    Self_Play_State state = Self_Play_State::Going_On;
+    while (step < from_move && state == Self_Play_State::Going_On) state = Self_Play_Move(end);
+    while (state == Self_Play_State::Going_On) {
+      const Position p = Position::Take();
+      if (Runs_Every_Stage(p)) return p;
+      state = Self_Play_Move(end);
+    }
   }
-  return {QiZi, step, isfirst, Mouse_X, Mouse_Y, Program_Random};
 }
 
 void Computer_Move(benchmark::State &state) {
   const Settings s{static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)),
                    static_cast<int32_t>(state.range(2)), static_cast<int32_t>(state.range(3))};
-  const Position p = Middle_Game(s.lines, s.lines == 15 ? 24 : 40);
+  const Position p = Middle_Game(s.lines, 20);
   int32_t depth = 0;
   for (auto _ : state) {
     Set_JiBie = s.level;
     tot = s.points;
     Set_36 = s.rules;
-    QiZi = p.board;
-    step = p.moves;
-    isfirst = p.first;
-    Mouse_X = p.mouse_row;
-    Mouse_Y = p.mouse_line;
-    ShiTong_Row = ShiTong_Line = 0;
-    Program_Random = p.random;
+    p.Restore();
     benchmark::DoNotOptimize(Choose_Computer_Move());
     depth = Active_Deeps;
   }
+  state.counters["move"] = p.moves + 1;
   state.counters["Active_Deeps"] = depth;
-  state.counters["Deeps"] = Deeps;
 }
 
 // Whole games from the empty board, a few starts apart by the clock counter; the figures are
@@ -74,10 +98,10 @@ void Self_Play_Games(benchmark::State &state) {
   const Settings s{static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)),
                    static_cast<int32_t>(state.range(2)), static_cast<int32_t>(state.range(3))};
   std::vector<double> times;
-  int32_t games = 0;
+  constexpr int32_t games = 2;
   for (auto _ : state) {
     times.clear();
-    for (int32_t start = 0; start < 4; ++start, ++games) {
+    for (int32_t start = 0; start < games; ++start) {
       Fresh_Start(s);
       ZG_Rdm = 188 + start;
       End_Kind end;
@@ -92,6 +116,7 @@ void Self_Play_Games(benchmark::State &state) {
     }
   }
   std::sort(times.begin(), times.end());
+  state.counters["games"] = games;
   state.counters["moves"] = static_cast<double>(times.size());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["worst_ms"] = times.back();

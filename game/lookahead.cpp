@@ -51,7 +51,7 @@ int32_t F_At_Best() {
 }
 
 // A fresh evaluation for the side 1 - isfirst to move: fives first, and the one-move
-// patterns only while no double-four-sized threat is on the board.
+// patterns only while no crossing's total reaches a double four.
 void Evaluate(Evaluation kind) {
   c_initFen_AND_CerterFen();
   c_LaJiFen();
@@ -64,8 +64,8 @@ void Evaluate(Evaluation kind) {
   c_ZongFen_And_FindTheBiggest();
 }
 
-// The side `own` (1 - isfirst at the procedure's entry) moves on its best crossing; false
-// when the evaluation finds nowhere to go.
+// The own side (1 - isfirst as at the procedure's entry) moves on its best crossing; false
+// when the evaluation finds nowhere to go. The opponent moves the same way from its side.
 bool Own_Move(Evaluation kind) {
   Evaluate(kind);
   if (Best_Is_Null()) return false;
