@@ -43,8 +43,7 @@ int32_t Active_Deeps = 0;
 int32_t QiangZhi = 0;
 int32_t Mouse_X = 0, Mouse_Y = 0;
 int32_t ShiTong_Row = 0, ShiTong_Line = 0;
-int32_t BigP1_Row = 0, BigP1_Line = 0, BigP2_Row = 0, BigP2_Line = 0, BigP3_Row = 0,
-        BigP3_Line = 0;
+int32_t BigP1_Row = 0, BigP1_Line = 0, BigP2_Row = 0, BigP2_Line = 0, BigP3_Row = 0, BigP3_Line = 0;
 int32_t BigP4_Row = 0, BigP4_Line = 0, BigP5_Row = 0, BigP5_Line = 0;
 int32_t FindHuo3s = 0, FindTiao3s = 0, FindChong4s = 0;
 bool Find_Six = false;

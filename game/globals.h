@@ -12,10 +12,10 @@ constexpr int32_t BLACK = 1;
 constexpr int32_t MARGIN = 2;
 constexpr int32_t DEAD = 4;
 constexpr int32_t EMPTY = 5;
-constexpr int32_t MARK_SIX = 15;          // a stone of isfirst would make six or more
-constexpr int32_t MARK_DOUBLE_THREE = 25; // black (isfirst) would make a double three
+constexpr int32_t MARK_SIX = 15;                 // a stone of isfirst would make six or more
+constexpr int32_t MARK_DOUBLE_THREE = 25;        // black (isfirst) would make a double three
 constexpr int32_t MARK_DOUBLE_THREE_OTHER = 35;  // as 25 for black = 1-isfirst
-constexpr int32_t MARK_SIX_OTHER = 65;    // as 15 for 1-isfirst
+constexpr int32_t MARK_SIX_OTHER = 65;           // as 15 for 1-isfirst
 
 // The largest board; the margin of five cells on every side keeps every look-up inside the array.
 constexpr int32_t MAX_LINES = 21;
@@ -85,5 +85,9 @@ extern bool Listen_Checked;
 extern bool FormOpen;
 
 // Competition rules, read from the two digits of Set_36.
-inline bool Rule_Double_Three() { return Set_36 / 10 == 1; }
-inline bool Rule_Overline() { return Set_36 % 10 == 1; }
+inline bool Rule_Double_Three() {
+  return Set_36 / 10 == 1;
+}
+inline bool Rule_Overline() {
+  return Set_36 % 10 == 1;
+}

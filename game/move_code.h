@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
-constexpr int32_t Move_Code(int32_t row, int32_t line) { return row * 100 + line; }
-constexpr int32_t Code_Row(int32_t code) { return code / 100; }
-constexpr int32_t Code_Line(int32_t code) { return code % 100; }
+constexpr int32_t Move_Code(int32_t row, int32_t line) {
+  return row * 100 + line;
+}
+constexpr int32_t Code_Row(int32_t code) {
+  return code / 100;
+}
+constexpr int32_t Code_Line(int32_t code) {
+  return code % 100;
+}

@@ -9,7 +9,9 @@
 namespace {
 
 // Rounds to the nearest integer with halves going to the even neighbour.
-int32_t Round_Even(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t Round_Even(double value) {
+  return static_cast<int32_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
