@@ -11,7 +11,6 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -59,7 +58,6 @@ class Sound_Output::Output_Thread : public QThread {
  public:
   Output_Thread(Sound_Mixer &mixer, QAudioDevice device)
       : mixer_(mixer), device_(std::move(device)) {}
-  std::atomic<bool> on_device{false};
 
  protected:
   void run() override {
@@ -71,6 +69,7 @@ class Sound_Output::Output_Thread : public QThread {
     QElapsedTimer clock;
     int64_t consumed = 0;
     std::vector<int16_t> scratch(2048 * Mixer_Channels);
+    bool on_device = false;
 
     QObject::connect(&null_timer, &QTimer::timeout, [&] {
       const int64_t due = clock.nsecsElapsed() * Mixer_Rate / 1000000000;
@@ -124,8 +123,4 @@ Sound_Output::Sound_Output(Sound_Mixer &mixer)
 Sound_Output::~Sound_Output() {
   thread_->quit();
   thread_->wait();
-}
-
-bool Sound_Output::On_Device() const {
-  return thread_->on_device;
 }

@@ -15,9 +15,6 @@ class Sound_Output {
   Sound_Output(const Sound_Output &) = delete;
   Sound_Output &operator=(const Sound_Output &) = delete;
 
-  // True while the mix goes to a sound device, false while it goes into nothing.
-  bool On_Device() const;
-
  private:
   class Output_Thread;
   std::unique_ptr<Output_Thread> thread_;
