@@ -26,6 +26,25 @@
 
 using Crossings = std::initializer_list<std::pair<int32_t, int32_t>>;
 
+// The pixels of exactly this colour within 5 pixels of the crossing's centre.
+inline int Pixels_Near(int32_t Row, int32_t Line, QColor colour) {
+  int n = 0;
+  for (int dy = -5; dy <= 5; ++dy) {
+    for (int dx = -5; dx <= 5; ++dx) {
+      n += Surface.image.pixelColor(Crossing_X(Row) + dx, Crossing_Y(Line) + dy) == colour;
+    }
+  }
+  return n;
+}
+
+inline int Cells_With(int32_t code) {
+  int n = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) n += QiZi[Row][Line] == code;
+  }
+  return n;
+}
+
 class Turn_Test : public testing::Test {
  protected:
   void SetUp() override {
@@ -76,25 +95,6 @@ class Turn_Test : public testing::Test {
       Mouse_Y = (own.end() - 1)->second;
     }
     Draw_QiPan();
-  }
-
-  // The pixels of exactly this colour within 5 pixels of the crossing's centre.
-  static int Pixels_Near(int32_t Row, int32_t Line, QColor colour) {
-    int n = 0;
-    for (int dy = -5; dy <= 5; ++dy) {
-      for (int dx = -5; dx <= 5; ++dx) {
-        n += Surface.image.pixelColor(Crossing_X(Row) + dx, Crossing_Y(Line) + dy) == colour;
-      }
-    }
-    return n;
-  }
-
-  static int Cells_With(int32_t code) {
-    int n = 0;
-    for (int32_t Row = 1; Row <= MAX; ++Row) {
-      for (int32_t Line = 1; Line <= MAX; ++Line) n += QiZi[Row][Line] == code;
-    }
-    return n;
   }
 
   static QString Message() { return MainForm->Message_P->Caption(); }
