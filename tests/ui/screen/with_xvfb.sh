@@ -17,6 +17,9 @@ export DISPLAY=":$(head -n1 "$numbers" | tr -d '[:space:]')"
 export QT_QPA_PLATFORM=xcb
 # The X keyboard library hands strndup a buffer without a final zero, which is legal but
 # trips the sanitizer's strict string checks; everything else stays checked.
+# The X libraries keep allocations for the life of the process, as the repository's list says.
+here="$(cd "$(dirname "$0")" && pwd)"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../../tools/lsan.supp:print_suppressions=0}"
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
 fi
