@@ -1,9 +1,10 @@
 // Start values, the centre-score table for every size and the new-board set-up.
+#include "game/new_board.h"
+
 #include <gtest/gtest.h>
 
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
 
 namespace {
 

@@ -1,0 +1,182 @@
+// Move choice: totals, the best crossing, the five best and the weighted random pick.
+#include "game/move_choice.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "game/globals.h"
+#include "game/random.h"
+#include "game/score_word.h"
+
+namespace {
+
+using Wide_Grid = Grid<1, 21, int64_t>;
+
+int32_t Clamp_Total(int64_t total) {
+  constexpr int64_t top = std::numeric_limits<int32_t>::max();
+  constexpr int64_t bottom = std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(total > top ? top : (total < bottom ? bottom : total));
+}
+
+bool On_Board(int32_t Row, int32_t Line) {
+  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
+}
+
+// The five slots as one list, so the ranking can shift them.
+struct Slot {
+  int32_t *Row;
+  int32_t *Line;
+};
+const Slot Slots[5] = {{&BigP1_Row, &BigP1_Line},
+                       {&BigP2_Row, &BigP2_Line},
+                       {&BigP3_Row, &BigP3_Line},
+                       {&BigP4_Row, &BigP4_Line},
+                       {&BigP5_Row, &BigP5_Line}};
+
+int32_t Slot_Total(int k) {
+  return QiZi_ZongFen[*Slots[k].Row][*Slots[k].Line];
+}
+
+void Copy_Slot(int to, int from) {
+  *Slots[to].Row = *Slots[from].Row;
+  *Slots[to].Line = *Slots[from].Line;
+}
+
+// Edge damping: ring 1 is the outermost line of crossings, ring 2 the one inside it.
+int32_t Ring_Of(int32_t Row, int32_t Line) {
+  if (Row == 1 || Row == MAX || Line == 1 || Line == MAX) return 1;
+  if (Row == 2 || Row == MAX - 1 || Line == 2 || Line == MAX - 1) return 2;
+  return 0;
+}
+
+int32_t Empty_Neighbours(int32_t Row, int32_t Line) {
+  int32_t count = 0;
+  for (int32_t dr = -1; dr <= 1; ++dr) {
+    for (int32_t dl = -1; dl <= 1; ++dl) {
+      if ((dr != 0 || dl != 0) && QiZi[Row + dr][Line + dl] == EMPTY) ++count;
+    }
+  }
+  return count;
+}
+
+// A warning marker draws the choice towards its neighbourhood and, where the stone would be
+// forbidden for the computer or blocking it is not worth it, away from the marked crossing.
+void Apply_Marker(Wide_Grid &total, int32_t Row, int32_t Line) {
+  for (int32_t dr = -2; dr <= 2; ++dr) {
+    for (int32_t dl = -2; dl <= 2; ++dl) {
+      const int32_t r = Row + dr, l = Line + dl;
+      if ((dr == 0 && dl == 0) || !On_Board(r, l)) continue;
+      if (dr >= -1 && dr <= 1 && dl >= -1 && dl <= 1) {
+        total[r][l] *= 2;
+      } else {
+        total[r][l] = total[r][l] / 2 * 3;
+      }
+    }
+  }
+  const int32_t code = QiZi[Row][Line];
+  if (code > 30 || (code < 30 && total[Row][Line] < CCCC)) total[Row][Line] = 0;
+}
+
+}  // namespace
+
+void c_ZongFen_And_FindTheBiggest() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      QiZi_ZongFen[Row][Line] =
+          Clamp_Total(int64_t{QiZiFen_J[Row][Line]} + QiZiFen_F[Row][Line] / 2);
+    }
+  }
+  QiZi_ZongFen[0][0] = 0;
+  BigP1_Row = BigP1_Line = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] == EMPTY &&
+          QiZi_ZongFen[Row][Line] > QiZi_ZongFen[BigP1_Row][BigP1_Line]) {
+        BigP1_Row = Row;
+        BigP1_Line = Line;
+      }
+    }
+  }
+}
+
+void c_ZongFen_And_Adjust_It() {
+  Wide_Grid total;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      const int64_t J = QiZiFen_J[Row][Line], F = QiZiFen_F[Row][Line];
+      // Attack first late in the game, with a strong own threat or beside an isolated stone;
+      // in the opening attack and defence weigh alike.
+      const bool attack_first = step > 40 || J > 8 * DDDD || ShiTong_Row != 0;
+      int64_t t = attack_first ? J + F / 2 : (J + F) / 2;
+      if (t < EEEE) {
+        const int32_t ring = Ring_Of(Row, Line);
+        if (ring == 1) t = t / 128 + 1;
+        if (ring == 2) t = t / 64 + 1;
+      }
+      if (QiZi[Row][Line] == EMPTY && t < EEEE) {
+        const int32_t open = Empty_Neighbours(Row, Line);
+        if (open < 3) t = t / 16 + 1;
+        if (open > 6 && step > 15) t *= 2;
+      }
+      total[Row][Line] = t;
+    }
+  }
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] > 10) Apply_Marker(total, Row, Line);
+    }
+  }
+  if (ShiTong_Row != 0) {
+    for (int32_t Row = ShiTong_Row - 3; Row <= ShiTong_Row + 3; ++Row) {
+      for (int32_t Line = ShiTong_Line - 3; Line <= ShiTong_Line + 3; ++Line) {
+        if (On_Board(Row, Line) && total[Row][Line] < BBBB) total[Row][Line] = GGGG;
+      }
+    }
+  }
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line)
+      QiZi_ZongFen[Row][Line] = Clamp_Total(total[Row][Line]);
+  }
+}
+
+void Find_Bigger() {
+  QiZi_ZongFen[0][0] = 0;
+  for (const Slot &slot : Slots) *slot.Row = *slot.Line = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      const int32_t t = QiZi_ZongFen[Row][Line];
+      if (QiZi[Row][Line] != EMPTY || t <= Slot_Total(4)) continue;
+      int place = 4;
+      while (place > 0 && t > Slot_Total(place - 1)) --place;
+      for (int k = 4; k > place; --k) Copy_Slot(k, k - 1);
+      *Slots[place].Row = Row;
+      *Slots[place].Line = Line;
+    }
+  }
+}
+
+void Use_TheRdm() {
+  const int32_t O_Row = BigP1_Row, O_Line = BigP1_Line;
+  int32_t Select_Num = (Program_Random.Below(265) + ZG_Rdm) % 10;
+  const int32_t T1 = Slot_Total(0);
+  int chosen = 0;
+  if (T1 < EEEE) {
+    // Weak moves only: the five best with weights 3, 3, 2, 1, 1.
+    static constexpr int by_digit[10] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 4};
+    chosen = by_digit[Select_Num];
+  } else if (T1 < BBBB) {
+    // Stronger moves: the best three with weights 5, 3, 2, where a slot clearly worse than
+    // the one above it gives way to that one (by a quarter, or by a ninth near a big threat).
+    int32_t factor = 8;
+    if (T1 >= 3 * DDDD) {
+      factor = 9;
+      if (QiZiFen_J[O_Row][O_Line] < 5 * DDDD && QiZiFen_F[O_Row][O_Line] < 5 * DDDD) {
+        Select_Num = 0;
+      }
+    }
+    if (int64_t{T1} * factor > int64_t{Slot_Total(1)} * 10) Copy_Slot(1, 0);
+    if (int64_t{Slot_Total(1)} * factor > int64_t{Slot_Total(2)} * 10) Copy_Slot(2, 1);
+    chosen = Select_Num <= 4 ? 0 : (Select_Num <= 7 ? 1 : 2);
+  }
+  Copy_Slot(0, chosen);
+}

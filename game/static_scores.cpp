@@ -1,0 +1,168 @@
+// The five static scoring passes. Each sweeps the playing area row by row; the passes that
+// need a hypothetical stone put it on the live board and take it off before moving on.
+#include "game/static_scores.h"
+
+#include "game/find.h"
+#include "game/globals.h"
+#include "game/score_word.h"
+
+namespace {
+
+bool On_Board(int32_t Row, int32_t Line) {
+  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
+}
+
+// Adds the proximity of one stone: 512 to its eight neighbours, 32 to the ring of sixteen
+// crossings two steps away; cells off the board are not scored.
+void Add_Proximity(Board_Grid &table, int32_t Row, int32_t Line) {
+  for (int32_t dr = -2; dr <= 2; ++dr) {
+    for (int32_t dl = -2; dl <= 2; ++dl) {
+      if (dr == 0 && dl == 0) continue;
+      if (!On_Board(Row + dr, Line + dl)) continue;
+      const bool near = dr >= -1 && dr <= 1 && dl >= -1 && dl <= 1;
+      table[Row + dr][Line + dl] += near ? 2 * FFFF : 2 * GGGG;
+    }
+  }
+}
+
+// The score of one crossing's threats for the side that owns `table`, by the counts the
+// detectors left for its trial stone.
+void Add_Pattern_Score(int32_t Which, int32_t Find_All, Board_Grid &table, int32_t Row,
+                       int32_t Line) {
+  const bool own = Which == 1 - isfirst;
+  const int32_t n = FindHuo3s % 100;
+  const int32_t q = QiangZhi;
+  int32_t &value = table[Row][Line];
+  if (Find_All > 19 && Deeps > 30) value += 8 * BBBB;
+  if (Find_All > 10 && Deeps > (own ? 50 : 55)) value += 8 * CCCC;
+  if (Find_All % 10 > 1 && Deeps > 40) value += (own ? 2 : 14) * DDDD;
+  if (Find_All == 1) {
+    if (own) {
+      if (ShiTong_Row != 0 || step < 25) {
+        value += DDDD * (5 + n);
+      } else {
+        value += EEEE * (8 + n);
+      }
+    } else {
+      // The defence keeps its EEEE part in every phase of the game.
+      if (step < 25 && ShiTong_Row == 0) value += DDDD * (5 + n);
+      value += EEEE * (8 + n);
+    }
+  }
+  if (Find_All == 10) {
+    if (own) {
+      if (ShiTong_Row != 0 || step < 25) {
+        value += DDDD * (4 + q);
+      } else {
+        value += EEEE * (6 + q);
+      }
+    } else {
+      if (step < 25 && ShiTong_Row == 0) value += DDDD * (4 + q);
+      value += EEEE * (6 + q);
+    }
+  }
+}
+
+// The plum blossom bonus of one diamond centred on (NRow, NLine), if all four of its
+// orthogonal neighbours hold Which; 0 otherwise.
+int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
+  if (QiZi[NRow - 1][NLine] != Which || QiZi[NRow + 1][NLine] != Which ||
+      QiZi[NRow][NLine - 1] != Which || QiZi[NRow][NLine + 1] != Which) {
+    return 0;
+  }
+  // The knight's-move cells are the two ends of each side of the diamond.
+  static constexpr int32_t knight[8][2] = {{-2, -1}, {-2, 1}, {2, -1}, {2, 1},
+                                           {-1, -2}, {1, -2}, {-1, 2}, {1, 2}};
+  int32_t MeiHua_Power = 0;
+  for (const auto &offset : knight) {
+    const int32_t code = QiZi[NRow + offset[0]][NLine + offset[1]];
+    if (code == EMPTY || code == Which) ++MeiHua_Power;
+  }
+  MeiHua_Power -= 1;
+  if (ShiTong_Row != 0) MeiHua_Power /= 2;
+  return DDDD * (4 + Active_Deeps * (Set_36 / 10) + MeiHua_Power) * (MeiHua_Power / 4) / 2 +
+         DDDD * (MeiHua_Power / 3);
+}
+
+}  // namespace
+
+void c_initFen_AND_CerterFen() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      QiZiFen_J[Row][Line] = QiZiFen_CNT[Row][Line];
+      QiZiFen_F[Row][Line] = QiZiFen_CNT[Row][Line];
+    }
+  }
+}
+
+void c_LaJiFen() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] == 1 - isfirst) Add_Proximity(QiZiFen_J, Row, Line);
+    }
+  }
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] == isfirst) Add_Proximity(QiZiFen_F, Row, Line);
+    }
+  }
+}
+
+void c_ZhiMing_Fen(int32_t Which) {
+  const bool own = Which == 1 - isfirst;
+  Board_Grid &table = own ? QiZiFen_J : QiZiFen_F;
+  // Winning ranks before blocking: the own five outweighs the opponent's.
+  const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
+      QiZi[Row][Line] = Which;
+      if (Find_Five(Row, Line, Which)) table[Row][Line] += fatal;
+      if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
+      QiZi[Row][Line] = EMPTY;
+    }
+  }
+}
+
+void c_Pre_One_Fen(int32_t Which) {
+  Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] != EMPTY || QiZiFen_J[Row][Line] + QiZiFen_F[Row][Line] <= 2 * GGGG) {
+        continue;
+      }
+      QiZi[Row][Line] = Which;
+      Find_Huo3s(Row, Line, Which);
+      Find_2_0_1s(Row, Line, Which);
+      Find_Chong4s(Row, Line, Which);
+      QiZi[Row][Line] = EMPTY;
+
+      int32_t Find_All = 10 * (FindChong4s % 100) + FindHuo3s % 100 + FindTiao3s % 100;
+      // A forbidden black double three is worth nothing, whatever else it makes.
+      if (Set_36 > 9 && Which == 1 && Find_All % 10 > 1) Find_All = 0;
+      // A four and a three on one line are one threat, not a four plus three.
+      if (Find_All == 11 &&
+          (FindChong4s / 100 == FindTiao3s / 100 || FindChong4s / 100 == FindHuo3s / 100)) {
+        Find_All = 1;
+      }
+      Add_Pattern_Score(Which, Find_All, table, Row, Line);
+    }
+  }
+}
+
+void c_Xiao_Meihua(int32_t Which) {
+  Board_Grid &table = Which == isfirst ? QiZiFen_F : QiZiFen_J;
+  for (int32_t Row = 3; Row <= MAX - 2; ++Row) {
+    for (int32_t Line = 3; Line <= MAX - 2; ++Line) {
+      if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 4 * FFFF) continue;
+      QiZi[Row][Line] = Which;
+      int32_t bonus = 0;
+      bonus += Diamond_Bonus(Which, Row - 1, Line);
+      bonus += Diamond_Bonus(Which, Row + 1, Line);
+      bonus += Diamond_Bonus(Which, Row, Line - 1);
+      bonus += Diamond_Bonus(Which, Row, Line + 1);
+      QiZi[Row][Line] = EMPTY;
+      table[Row][Line] += bonus;
+    }
+  }
+}
