@@ -9,6 +9,8 @@
 #include "game/new_board.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
+#include "view/board_events.h"
+#include "view/geometry.h"
 #include "view/surface.h"
 
 TMainForm *MainForm = nullptr;
@@ -36,6 +38,11 @@ TMainForm::TMainForm() {
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);
   connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(Panel9, &Panel::clicked, this, &TMainForm::Panel9Click);
+  connect(Panel10, &Panel::clicked, this, &TMainForm::Panel10Click);
+  connect(Panel15, &Panel::clicked, this, &TMainForm::Panel15Click);
+  connect(Panel14, &Panel::clicked, this, &TMainForm::Panel14Click);
+  connect(Step_Panel, &Panel::clicked, this, &TMainForm::Step_PanelClick);
   connect(Client, &Board_Area::resized, this, [this] { Panel12->setGeometry(Client->rect()); });
 
   move(74, 52);
@@ -54,6 +61,7 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   Set_Start_Values();
   Keep_Surface_Size();
+  Ca_Display_DaXiao(Set_DaXiao);
   Build_Centre_Scores(true);
 }
 
@@ -66,9 +74,12 @@ void TMainForm::Keep_Surface_Size() {
 
 void TMainForm::FormResize() {
   Keep_Surface_Size();
+  Resize_Whole_Board();
 }
 
-void TMainForm::FormPaint() {}
+void TMainForm::FormPaint() {
+  Paint_Whole_Board();
+}
 
 void TMainForm::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);

@@ -65,6 +65,12 @@ void TMainForm::Create_Side_Controls() {
   CheckBox->setToolTip(QStringLiteral("是否选择先下？"));
   CheckBox->setGeometry(113, 436, 64, 30);
   CheckBox->setFont(bold_18);
+  // A check box paints the window colour behind itself, also where it lies over the start panel;
+  // the platform's own check-box palette would otherwise win over the window's.
+  QPalette box_palette = CheckBox->palette();
+  box_palette.setColor(QPalette::Button, SILVER);
+  CheckBox->setPalette(box_palette);
+  CheckBox->setAutoFillBackground(true);
   Panel19 = Make_Panel(Client, QStringLiteral("悔 棋?"), QStringLiteral("对弈时悔棋两次算输一次"),
                        QRect(113, 436, 64, 30), bold_18);
   Panel19->Set_Font_Color(MAROON);
@@ -100,6 +106,8 @@ void TMainForm::Create_Side_Controls() {
   CheckBox1->setToolTip(QStringLiteral("开/关对话框"));
   CheckBox1->setGeometry(0, 320, 18, 25);
   CheckBox1->setChecked(true);
+  CheckBox1->setPalette(box_palette);
+  CheckBox1->setAutoFillBackground(true);
   CheckBox1->hide();
   Memo2 = new QPlainTextEdit(Client);
   Memo2->setReadOnly(true);

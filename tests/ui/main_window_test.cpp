@@ -151,6 +151,11 @@ TEST_F(MainWindowStart, FontsColoursAndStartStates) {
   EXPECT_TRUE(MainForm->Memo2->isReadOnly());
   EXPECT_TRUE(MainForm->Memo2->toPlainText().isEmpty());
   EXPECT_TRUE(MainForm->Edit1->text().isEmpty());
+  // The check boxes fill their background with the window colour, also over the start panel.
+  for (QCheckBox *box : {MainForm->CheckBox, MainForm->CheckBox1}) {
+    EXPECT_TRUE(box->autoFillBackground());
+    EXPECT_EQ(box->palette().color(box->backgroundRole()), QColor(192, 192, 192));
+  }
   EXPECT_FALSE(MainForm->CheckBox->isChecked());
   EXPECT_TRUE(MainForm->CheckBox1->isChecked());
 }
