@@ -1,4 +1,5 @@
-// The side panels that move the board and change its colour.
+// The side panels that move the board (the board colour panel, with its warning rings, is
+// match control's).
 #include "ui/main_window.h"
 #include "view/board_events.h"
 
@@ -13,7 +14,4 @@ void TMainForm::Panel15Click() {
 }
 void TMainForm::Panel14Click() {
   Shift_Board(SHIFT_LEFT_LARGE);
-}
-void TMainForm::Step_PanelClick() {
-  Next_Board_Colour();
 }

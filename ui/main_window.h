@@ -112,6 +112,8 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
+  // The handlers of match control on their controls (match/).
+  void Connect_Match_Controls();
   void Keep_Surface_Size();
 };
 

@@ -245,7 +245,9 @@ TEST_F(Lookahead, LeavesBoardAndSideAndTouchesOnlyItsCandidates) {
           }
         }
       }
-      if (p.quiet == 0) EXPECT_GT(changed, 0) << p.name << " side " << side;
+      if (p.quiet == 0) {
+        EXPECT_GT(changed, 0) << p.name << " side " << side;
+      }
     }
   }
 }
