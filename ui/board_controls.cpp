@@ -1,0 +1,19 @@
+// The side panels that move the board and change its colour.
+#include "ui/main_window.h"
+#include "view/board_events.h"
+
+void TMainForm::Panel9Click() {
+  Shift_Board(SHIFT_RIGHT_SMALL);
+}
+void TMainForm::Panel10Click() {
+  Shift_Board(SHIFT_RIGHT_LARGE);
+}
+void TMainForm::Panel15Click() {
+  Shift_Board(SHIFT_LEFT_SMALL);
+}
+void TMainForm::Panel14Click() {
+  Shift_Board(SHIFT_LEFT_LARGE);
+}
+void TMainForm::Step_PanelClick() {
+  Next_Board_Colour();
+}
