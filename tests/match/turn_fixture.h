@@ -24,6 +24,10 @@
 #include "view/geometry.h"
 #include "view/surface.h"
 
+// Kept in a namespace of their own: the other test headers of this program define helpers
+// and colours of the same names.
+namespace turn_support {
+
 using Crossings = std::initializer_list<std::pair<int32_t, int32_t>>;
 
 // The pixels of exactly this colour within 5 pixels of the crossing's centre.
@@ -105,3 +109,7 @@ class Turn_Test : public testing::Test {
 inline const QColor YELLOW(255, 255, 0);
 inline const QColor BLUE(0, 0, 255);
 inline const QColor BOARD_GREY(128, 128, 128);
+
+}  // namespace turn_support
+
+using namespace turn_support;
