@@ -1,9 +1,11 @@
 // The game start in the three play modes: the computer's opening when the person plays
 // white, and the settlement of a game abandoned against the computer.
+#include <QTest>
 #include <algorithm>
 #include <string>
 
 #include "turn_fixture.h"
+#include "view/board_events.h"
 
 namespace {
 
@@ -133,6 +135,42 @@ TEST_F(Turn_Test, StartForgetsTheLastGamesTraces) {
   EXPECT_TRUE(MainForm->Panel19->isHidden());
   EXPECT_EQ(Message(), QStringLiteral("苇 岚"));
   EXPECT_EQ(QiZi[8][8], EMPTY);
+}
+
+TEST_F(Turn_Test, NewGameFromTheButtonAfterPlayedMoves) {
+  struct Case {
+    bool person_black;
+    int32_t presses, step_at_new_game, shu, tot;
+    uint32_t beep;  // the alarm of the resignation, or the computer's opening move
+  };
+  // Black's second move brings the game to move 4 after the reply: resigned. White's first
+  // move leaves it at move 3: free, and the computer opens the new game.
+  const Case cases[] = {{true, 2, 4, 1, 54, MB_ICONHAND}, {false, 1, 3, 0, 60, Move_Beep}};
+  MainForm->show();
+  Resize_Whole_Board();
+  for (const Case &c : cases) {
+    shu = 0;
+    tot = 60;
+    InTheWork = 0;
+    Tick_First_Move(c.person_black);
+    QTest::mouseClick(MainForm->S_Button, Qt::LeftButton);
+    for (int32_t press = 0; press < c.presses; ++press) {
+      // A corner crossing that is still free, away from the computer's stones.
+      for (const int32_t code : {303, 1313, 313, 1303}) {
+        if (QiZi[Code_Row(code)][Code_Line(code)] != EMPTY) continue;
+        QTest::mousePress(MainForm->Client, Qt::LeftButton, {},
+                          QPoint(Crossing_X(Code_Row(code)), Crossing_Y(Code_Line(code))));
+        break;
+      }
+    }
+    ASSERT_EQ(step, c.step_at_new_game);
+    Forget_Beeps();
+    QTest::mouseClick(MainForm->S_Button, Qt::LeftButton);
+    EXPECT_EQ(shu, c.shu) << c.person_black;
+    EXPECT_EQ(tot, c.tot) << c.person_black;
+    EXPECT_EQ(step, c.person_black ? 0 : 1);
+    EXPECT_EQ(Recent_Beeps(), std::vector<uint32_t>{c.beep}) << c.person_black;
+  }
 }
 
 }  // namespace
