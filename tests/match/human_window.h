@@ -13,6 +13,7 @@
 #include "game/move_code.h"
 #include "match/sound.h"
 #include "ui/dialogs.h"
+#include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "view/board_events.h"
