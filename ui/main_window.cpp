@@ -20,7 +20,7 @@ const QColor WINDOW_COLOUR(192, 192, 192);
 }
 
 TMainForm::TMainForm() {
-  // Handlers reached from FormCreate may already use the global, as the windows' own did.
+  // Handlers reached from FormCreate may already use the global.
   MainForm = this;
   setWindowTitle(QStringLiteral(" 苇 岚 五 子____< 连 珠 > "));
   setWindowIcon(Program_Icon());

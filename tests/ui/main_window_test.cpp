@@ -12,6 +12,7 @@
 #include "ui/form_set.h"
 #include "ui/info_windows.h"
 #include "ui/start_up.h"
+#include "view/surface.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ TEST_F(MainWindowStart, FormCreateGivesStartValues) {
   MAX = 9;
   InTheWork = 1;
   QiZi[3][3] = BLACK;
+  EveryRow = EveryLine = SizeofQiZi = 0;
   Start_Program();
   EXPECT_EQ(tot, 60);
   EXPECT_EQ(MAX, 15);
@@ -44,6 +46,12 @@ TEST_F(MainWindowStart, FormCreateGivesStartValues) {
   EXPECT_EQ(QiZi[3][3], EMPTY);
   EXPECT_EQ(QiZiFen_CNT[8][8], 22);
   EXPECT_EQ(QiZiFen_CNT[9][8], 19);
+  // The geometry of the design size, before the window is shown maximized.
+  EXPECT_EQ(Surface.outer_width, 699);
+  EXPECT_EQ(Surface.outer_height, 476);
+  EXPECT_EQ(EveryRow, 29);
+  EXPECT_EQ(EveryLine, 26);
+  EXPECT_EQ(SizeofQiZi, 10);
 }
 
 struct Control_Case {
