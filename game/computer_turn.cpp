@@ -30,7 +30,9 @@ void Set_Strength() {
   if (step == 1) Deeps = 21;
 }
 
-bool Has_ShiTong() { return ShiTong_Row != 0; }
+bool Has_ShiTong() {
+  return ShiTong_Row != 0;
+}
 
 // Records an isolated early move of the person and forgets it late in the game; returns in
 // ZG_Row/ZG_Line the neighbour, on the side of the centre, of an isolated later move.
@@ -47,7 +49,9 @@ void Track_ShiTong(int32_t &ZG_Row, int32_t &ZG_Line) {
   if (Has_ShiTong() && step > 40) ShiTong_Row = ShiTong_Line = 0;
 }
 
-int32_t Best_Total() { return QiZi_ZongFen[BigP1_Row][BigP1_Line]; }
+int32_t Best_Total() {
+  return QiZi_ZongFen[BigP1_Row][BigP1_Line];
+}
 
 void Static_Scoring(int32_t ZG_Row, int32_t ZG_Line) {
   c_initFen_AND_CerterFen();

@@ -38,11 +38,17 @@ void Restore_Tables() {
   }
 }
 
-bool Best_Is_Null() { return BigP1_Row == 0 && BigP1_Line == 0; }
+bool Best_Is_Null() {
+  return BigP1_Row == 0 && BigP1_Line == 0;
+}
 
 // The value of a table at the best crossing; the null crossing reads 0.
-int32_t J_At_Best() { return Best_Is_Null() ? 0 : QiZiFen_J[BigP1_Row][BigP1_Line]; }
-int32_t F_At_Best() { return Best_Is_Null() ? 0 : QiZiFen_F[BigP1_Row][BigP1_Line]; }
+int32_t J_At_Best() {
+  return Best_Is_Null() ? 0 : QiZiFen_J[BigP1_Row][BigP1_Line];
+}
+int32_t F_At_Best() {
+  return Best_Is_Null() ? 0 : QiZiFen_F[BigP1_Row][BigP1_Line];
+}
 
 // A fresh evaluation for the side 1 - isfirst to move: fives first, and the one-move
 // patterns only while no double-four-sized threat is on the board.
@@ -104,36 +110,35 @@ int32_t Fixed_Depth_Bonus(int32_t pairs, int32_t V) {
 
 template <typename Test>
 void Fixed_Depth(int32_t pairs, int32_t WhoIsIt, Test is_candidate) {
-  For_Each_Candidate(
-      is_candidate, [&](int32_t XRow, int32_t YLine) {
-        QiZi[XRow][YLine] = 1 - isfirst;
-        if (!Opponent_Move(Evaluation::Full)) return;
-        for (int32_t pair = 2; pair <= pairs; ++pair) {
-          if (!Own_Move(Evaluation::Full) || !Opponent_Move(Evaluation::Full)) return;
-        }
-        // The opponent's most dangerous value against the own side's best threat.
-        c_initFen_AND_CerterFen();
-        c_LaJiFen();
-        c_Pre_One_Fen(isfirst);
-        c_ZhiMing_Fen(isfirst);
-        c_ZongFen_And_FindTheBiggest();
-        const int32_t F_Fenbak = F_At_Best();
-        c_initFen_AND_CerterFen();
-        c_LaJiFen();
-        c_Pre_One_Fen(1 - isfirst);
-        c_ZhiMing_Fen(1 - isfirst);
-        c_ZongFen_And_FindTheBiggest();
-        const int32_t V = F_Fenbak > J_At_Best() ? 0 : J_At_Best();
-        Play_Grid &target = WhoIsIt == 1 ? QiZiFen_Jbak : QiZiFen_Fbak;
-        target[XRow][YLine] += Fixed_Depth_Bonus(pairs, V);
-      });
+  For_Each_Candidate(is_candidate, [&](int32_t XRow, int32_t YLine) {
+    QiZi[XRow][YLine] = 1 - isfirst;
+    if (!Opponent_Move(Evaluation::Full)) return;
+    for (int32_t pair = 2; pair <= pairs; ++pair) {
+      if (!Own_Move(Evaluation::Full) || !Opponent_Move(Evaluation::Full)) return;
+    }
+    // The opponent's most dangerous value against the own side's best threat.
+    c_initFen_AND_CerterFen();
+    c_LaJiFen();
+    c_Pre_One_Fen(isfirst);
+    c_ZhiMing_Fen(isfirst);
+    c_ZongFen_And_FindTheBiggest();
+    const int32_t F_Fenbak = F_At_Best();
+    c_initFen_AND_CerterFen();
+    c_LaJiFen();
+    c_Pre_One_Fen(1 - isfirst);
+    c_ZhiMing_Fen(1 - isfirst);
+    c_ZongFen_And_FindTheBiggest();
+    const int32_t V = F_Fenbak > J_At_Best() ? 0 : J_At_Best();
+    Play_Grid &target = WhoIsIt == 1 ? QiZiFen_Jbak : QiZiFen_Fbak;
+    target[XRow][YLine] += Fixed_Depth_Bonus(pairs, V);
+  });
 }
 
 // One forcing line from a candidate. The opponent's reply to the candidate is evaluated
 // like all its later moves; a pair is played only while neither side has made five.
 template <typename Win, typename Loss>
-void Forcing_Line(int32_t XRow, int32_t YLine, int32_t Acount, Evaluation own,
-                  Evaluation opponent, Win win_bonus, Loss loss_penalty) {
+void Forcing_Line(int32_t XRow, int32_t YLine, int32_t Acount, Evaluation own, Evaluation opponent,
+                  Win win_bonus, Loss loss_penalty) {
   QiZi[XRow][YLine] = 1 - isfirst;
   if (!Opponent_Move(opponent)) return;
   int32_t YangLe = 0;
@@ -184,8 +189,7 @@ void c_Pre_NJ_NJ_Fen() {
       [&](int32_t Row, int32_t Line) { return QiZiFen_Jbak[Row][Line] > Rand_J; },
       [&](int32_t XRow, int32_t YLine) {
         Forcing_Line(
-            XRow, YLine, Acount, Evaluation::Attack_Only, Evaluation::Attack_Only,
-            [](int32_t) {},
+            XRow, YLine, Acount, Evaluation::Attack_Only, Evaluation::Attack_Only, [](int32_t) {},
             [&](int32_t Loop) {
               QiZiFen_Jbak[XRow][YLine] = QiZiFen_Jbak[XRow][YLine] / (64 - 4 * Loop) / 64;
               QiZiFen_Fbak[XRow][YLine] = QiZiFen_Fbak[XRow][YLine] / (64 - 4 * Loop) / 64;
@@ -196,14 +200,13 @@ void c_Pre_NJ_NJ_Fen() {
 void c_Pre_NJ_NJF_Fen() {
   const int32_t Acount = Forcing_Pairs(12);
   const int32_t Rand_J = 6 * EEEE;
-  For_Each_Candidate(
-      [&](int32_t Row, int32_t Line) { return QiZiFen_Jbak[Row][Line] > Rand_J; },
-      [&](int32_t XRow, int32_t YLine) {
-        Forcing_Line(
-            XRow, YLine, Acount, Evaluation::Attack_Only, Evaluation::Full,
-            [&](int32_t Loop) { QiZiFen_Jbak[XRow][YLine] += BBBB * (16 - Loop); },
-            [](int32_t) {});
-      });
+  For_Each_Candidate([&](int32_t Row, int32_t Line) { return QiZiFen_Jbak[Row][Line] > Rand_J; },
+                     [&](int32_t XRow, int32_t YLine) {
+                       Forcing_Line(
+                           XRow, YLine, Acount, Evaluation::Attack_Only, Evaluation::Full,
+                           [&](int32_t Loop) { QiZiFen_Jbak[XRow][YLine] += BBBB * (16 - Loop); },
+                           [](int32_t) {});
+                     });
 }
 
 void c_Pre_NJF_NJ_Fen() {
@@ -216,16 +219,16 @@ void c_Pre_NJF_NJ_Fen() {
         return QiZiFen_Jbak[Row][Line] > Rand_J || QiZiFen_Fbak[Row][Line] > Rand_F;
       },
       [&](int32_t XRow, int32_t YLine) {
-        Forcing_Line(XRow, YLine, Acount, Evaluation::Full, Evaluation::Attack_Only,
-                     [](int32_t) {},
-                     [&](int32_t Loop) {
-                       const int32_t A = Acount, L = Loop;
-                       int32_t &J = QiZiFen_Jbak[XRow][YLine];
-                       int32_t &F = QiZiFen_Fbak[XRow][YLine];
-                       J = J / (3 * A) * (A + L);
-                       F = F / (3 * A) * (A + L);
-                       if (F > 8 * CCCC) F = 8 * CCCC / (3 * A) * (A + L);
-                       if (J > 8 * CCCC) J = 8 * CCCC / (3 * A) * (A + L);
-                     });
+        Forcing_Line(
+            XRow, YLine, Acount, Evaluation::Full, Evaluation::Attack_Only, [](int32_t) {},
+            [&](int32_t Loop) {
+              const int32_t A = Acount, L = Loop;
+              int32_t &J = QiZiFen_Jbak[XRow][YLine];
+              int32_t &F = QiZiFen_Fbak[XRow][YLine];
+              J = J / (3 * A) * (A + L);
+              F = F / (3 * A) * (A + L);
+              if (F > 8 * CCCC) F = 8 * CCCC / (3 * A) * (A + L);
+              if (J > 8 * CCCC) J = 8 * CCCC / (3 * A) * (A + L);
+            });
       });
 }

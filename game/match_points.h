@@ -5,7 +5,9 @@
 #include <cstdint>
 
 // F, the board factor: boards of 7 to 11 lines earn and lose no points through it.
-constexpr int32_t Board_Factor(int32_t lines) { return lines / 13; }
+constexpr int32_t Board_Factor(int32_t lines) {
+  return lines / 13;
+}
 
 // A lost game: a tenth off, rounded, and a small lift back for a small account.
 constexpr int32_t Points_After_Loss(int32_t points, int32_t F) {
@@ -21,7 +23,9 @@ constexpr int32_t Points_After_Resignation(int32_t points, int32_t F) {
 
 // Won by the person: a win at level L (also the computer's forbidden shape, and a drawn
 // position found after the computer's move).
-constexpr int32_t Win_Bonus(int32_t F, int32_t L) { return F * (L + 5) / 10; }
+constexpr int32_t Win_Bonus(int32_t F, int32_t L) {
+  return F * (L + 5) / 10;
+}
 
 // The person's own five: black without the double-three rule above level 50 earns less.
 constexpr int32_t Five_Bonus(int32_t F, int32_t L, bool person_black, bool double_three_rule) {
@@ -29,7 +33,9 @@ constexpr int32_t Five_Bonus(int32_t F, int32_t L, bool person_black, bool doubl
 }
 
 // A new game started late in a running one: the draw is accepted, whatever the board size.
-constexpr int32_t Accepted_Draw_Bonus(int32_t L) { return (L + 10) / 20; }
+constexpr int32_t Accepted_Draw_Bonus(int32_t L) {
+  return (L + 10) / 20;
+}
 
 // Playing on: the computer's move 5 and every computer move that reaches a multiple of 20.
 constexpr int32_t Move_Bonus(int32_t step, int32_t F) {
@@ -37,4 +43,6 @@ constexpr int32_t Move_Bonus(int32_t step, int32_t F) {
 }
 
 // The cost of taking back a pair of moves.
-constexpr int32_t Undo_Cost(int32_t points, int32_t F) { return F * (points - 5) / 18; }
+constexpr int32_t Undo_Cost(int32_t points, int32_t F) {
+  return F * (points - 5) / 18;
+}

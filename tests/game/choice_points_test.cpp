@@ -24,8 +24,8 @@ TEST(MatchPoints, WinAndDrawBonusesByLevel) {
   struct Case {
     int32_t L, win, black_five, draw;
   };
-  const Case cases[] = {{20, 2, 2, 1},  {40, 4, 4, 2},  {50, 5, 5, 3},   {51, 5, 4, 3},
-                        {60, 6, 5, 3},  {80, 8, 6, 4},  {100, 10, 8, 5}};
+  const Case cases[] = {{20, 2, 2, 1}, {40, 4, 4, 2}, {50, 5, 5, 3},  {51, 5, 4, 3},
+                        {60, 6, 5, 3}, {80, 8, 6, 4}, {100, 10, 8, 5}};
   for (const Case &c : cases) {
     EXPECT_EQ(Win_Bonus(1, c.L), c.win) << c.L;
     EXPECT_EQ(Five_Bonus(1, c.L, true, false), c.black_five) << c.L;
