@@ -27,7 +27,9 @@ TEST_F(Two_People, BlackThenWhiteWithCaptionsCrossAndBeeps) {
   EXPECT_EQ(Pixel(Crossing_X(8) + 2, Crossing_Y(8)), YELLOW);
   EXPECT_EQ(BigP1_Row, 8);
 
-  Press(9, 8);
+  // Any button counts, and a dead crossing takes a stone like an empty one.
+  QiZi[9][8] = DEAD;
+  Press(9, 8, Qt::RightButton);
   EXPECT_EQ(QiZi[9][8], WHITE);
   EXPECT_EQ(step, 2);
   EXPECT_EQ(QiZi_Step[2], 908);

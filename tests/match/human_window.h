@@ -39,8 +39,12 @@ class Human_Window : public testing::Test {
   }
 
   static QPoint Pixel_Of(int32_t Row, int32_t Line) { return {Crossing_X(Row), Crossing_Y(Line)}; }
-  static void Press_At(QPoint at) { QTest::mousePress(MainForm->Client, Qt::LeftButton, {}, at); }
-  static void Press(int32_t Row, int32_t Line) { Press_At(Pixel_Of(Row, Line)); }
+  static void Press_At(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(MainForm->Client, button, {}, at);
+  }
+  static void Press(int32_t Row, int32_t Line, Qt::MouseButton button = Qt::LeftButton) {
+    Press_At(Pixel_Of(Row, Line), button);
+  }
   static void Click(QWidget *control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
   }
