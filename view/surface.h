@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
 #include <functional>
 
 struct Drawing_Surface {
@@ -16,6 +17,12 @@ struct Drawing_Surface {
   int outer_height = 476;
   // The system's button-face colour, the window background around the board.
   QColor button_face{240, 240, 240};
+  // The canvas state the primitives draw with, as colour values (red in the low byte). Every
+  // drawing operation puts the pen colour back and leaves the pen width at 1.
+  int32_t pen_color = 0;
+  int32_t pen_width = 1;
+  // The main window's own colour (silver) until the first board redraw sets the board colour.
+  int32_t brush_color = 192 + 192 * 256 + 192 * 65536;
 };
 
 extern Drawing_Surface Surface;

@@ -1,0 +1,26 @@
+// The clearing of warning marks and the end of a game decided by a placed stone.
+#include "match/board_marks.h"
+
+#include "game/globals.h"
+#include "match/sound.h"
+#include "ui/main_window.h"
+#include "view/board_draw.h"
+#include "view/primitives.h"
+
+void Clear_Marks_Above(int32_t above) {
+  Drawing_Scope scope;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] > above) Clear_QiZi(Row, Line);
+      QiZi[Row][Line] %= 10;
+    }
+  }
+}
+
+void End_Game_By_Move(int32_t colour, int32_t kind, const QString &caption) {
+  InTheWork = 0;
+  MainForm->Panel19->hide();
+  Draw_LastPointer(colour, kind);
+  MainForm->Message_P->Set_Caption(caption);
+  if (Set_Sound) MessageBeep(MB_ICONHAND);
+}

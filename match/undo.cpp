@@ -1,0 +1,80 @@
+// Taking moves back with the undo panel in each play mode, and the two panels that set the
+// person's points: "路" back to the start account, "海" up to 80 with the tips window.
+#include "game/globals.h"
+#include "game/match_points.h"
+#include "game/move_code.h"
+#include "match/board_marks.h"
+#include "match/warnings.h"
+#include "net/send.h"
+#include "ui/dialogs.h"
+#include "ui/info_windows.h"
+#include "ui/main_window.h"
+#include "view/board_draw.h"
+#include "view/primitives.h"
+
+namespace {
+
+// The stone of the last move leaves the board, its picture and the move list.
+void Take_Back_Last_Move() {
+  const int32_t code = QiZi_Step[step];
+  const int32_t Row = Code_Row(code);
+  const int32_t Line = Code_Line(code);
+  QiZi[Row][Line] = EMPTY;
+  Clear_QiZi(Row, Line);
+  QiZi_Step[step] = 0;
+  --step;
+}
+
+void Revive_Dead_Points() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] == DEAD) QiZi[Row][Line] = EMPTY;
+    }
+  }
+}
+
+}  // namespace
+
+void TMainForm::Panel19Click() {
+  if (Set_36 > 0) Clear_Marks_Above(10);
+  if (step <= 1) return;
+
+  if (Set_JiBie == 0) {
+    Take_Back_Last_Move();
+    isfirst = 1 - isfirst;
+  } else if (Set_JiBie > 0) {
+    // The computer's reply and the person's move before it.
+    Take_Back_Last_Move();
+    Take_Back_Last_Move();
+    tot -= Undo_Cost(tot, Board_Factor(MAX));
+    // Every second undo of the whole run counts as a lost game.
+    HuiQi_N = 1 - HuiQi_N;
+    shu += HuiQi_N;
+    // With stones gone, lines of five may pass these crossings again.
+    Revive_Dead_Points();
+  } else {
+    Panel19->hide();
+    // The local player's own last stone alone, or the peer's reply with it.
+    if (step % 2 != isfirst) Take_Back_Last_Move();
+    Take_Back_Last_Move();
+    Send_Undo();
+    Send_Chat_Line(UNDO_CHAT_LINE);
+  }
+
+  BigP1_Row = Code_Row(QiZi_Step[step]);
+  BigP1_Line = Code_Line(QiZi_Step[step]);
+  DrawEmptyPoint_color(BigP1_Row, BigP1_Line, COLOUR_YELLOW);
+  if (Set_36 > 0) Warning_Refresh();
+}
+
+void TMainForm::Panel7Click() {
+  if (Set_JiBie < 0) return;
+  shu = 0;
+  ying = 0;
+  tot = 60;
+}
+
+void TMainForm::Panel2Click() {
+  if (tot < 80) tot = 80;
+  Dialogs.show_modal(*Form4);
+}

@@ -1,0 +1,28 @@
+// The messages of the person's side of a network game, all through the one send.
+#include "net/send.h"
+
+#include "ui/main_window.h"
+
+void Send_To_Peer(const QString &) {}
+
+void Send_Move_Code(int32_t code) {
+  Send_To_Peer(QString::number(code));
+}
+
+void Send_Colour(int32_t colour) {
+  Send_To_Peer(QString::number(colour));
+}
+
+void Send_New_Game() {
+  Send_To_Peer(QStringLiteral("98"));
+}
+
+void Send_Undo() {
+  Send_To_Peer(QStringLiteral("77"));
+}
+
+void Send_Chat_Line(const QString &text) {
+  const QString message = u'"' + text;
+  Send_To_Peer(message);
+  MainForm->Memo2->appendPlainText(QStringLiteral("发:") + message + u'"');
+}

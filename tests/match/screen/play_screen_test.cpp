@@ -1,0 +1,195 @@
+// The real program on an X display: started as a person starts it, "开 始" pressed and a few
+// moves played with real mouse events from xdotool, the computer's replies read back from the
+// screen, and a picture of the board with its stones and the last-move cross kept as
+// played_game.png in the working folder. The program is ended with "结  束".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <optional>
+
+#include "game/globals.h"
+#include "view/geometry.h"
+#include "view/surface.h"
+
+namespace {
+
+QString Program_Path;
+
+QString Run_Xdotool(const QStringList &arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral("xdotool"), arguments);
+  tool.waitForFinished(10000);
+  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+QImage Screen() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+struct Window_Place {
+  QRect outer;
+  QPoint client;  // the client area's origin on the screen
+};
+
+// The start panel covers the whole client area in olive: its top-left corner is the origin.
+std::optional<QPoint> Olive_Origin(const QImage &shot, QRect outer) {
+  const QColor olive(128, 128, 0);
+  const int x = outer.left() + outer.width() / 2;
+  for (int y = outer.top(); y <= outer.bottom(); ++y) {
+    if (shot.pixelColor(x, y) != olive) continue;
+    int left = x;
+    while (left > outer.left() && shot.pixelColor(left - 1, y) == olive) --left;
+    return QPoint(left, y);
+  }
+  return std::nullopt;
+}
+
+QString Window_Id() {
+  return Run_Xdotool({"search", "--name", "连 珠"}).section(u'\n', 0, 0);
+}
+
+QRect Window_Geometry(const QString &id) {
+  // X=, Y=, WIDTH=, HEIGHT=, one per line.
+  int values[4] = {0, 0, 0, 0};
+  const char *names[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+  for (const QString &line : Run_Xdotool({"getwindowgeometry", "--shell", id}).split(u'\n'))
+    for (int i = 0; i < 4; ++i)
+      if (line.startsWith(QLatin1String(names[i])))
+        values[i] = line.mid(line.indexOf(u'=') + 1).toInt();
+  return {values[0], values[1], values[2], values[3]};
+}
+
+// Waits for the main window with its start panel, then gives it the whole screen as a window
+// manager does for a maximized window (a bare X server has none).
+std::optional<Window_Place> Wait_For_Window() {
+  QElapsedTimer clock;
+  clock.start();
+  QString id;
+  while (id.isEmpty() && clock.elapsed() < 30000) {
+    QTest::qWait(200);
+    id = Window_Id();
+  }
+  if (id.isEmpty()) return std::nullopt;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  Run_Xdotool({"windowmove", "--sync", id, "0", "0"});
+  Run_Xdotool({"windowsize", "--sync", id, QString::number(screen.width()),
+               QString::number(screen.height())});
+  while (clock.elapsed() < 30000) {
+    QTest::qWait(200);
+    const QRect outer = Window_Geometry(id);
+    if (outer.size() != screen.size()) continue;
+    // The start panel's one-pixel bevel runs round the client area's edge.
+    if (const auto olive = Olive_Origin(Screen(), outer))
+      if (olive->x() == outer.left() + 1) return Window_Place{outer, *olive - QPoint(1, 1)};
+  }
+  return std::nullopt;
+}
+
+void Click_At(QPoint at) {
+  Run_Xdotool(
+      {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// What a crossing shows, read from the grey stones of the start style: a pixel off the cross
+// arms and the grid lines, dark on black, bright on white, the board grey when empty.
+enum Seen { SEEN_EMPTY, SEEN_BLACK, SEEN_WHITE };
+
+Seen Seen_At(const QImage &shot, QPoint centre) {
+  const int grey = qGray(shot.pixel(centre + QPoint(2, 2)));
+  if (grey < 100) return SEEN_BLACK;
+  if (grey > 170) return SEEN_WHITE;
+  return SEEN_EMPTY;
+}
+
+bool Yellow_Near(const QImage &shot, QPoint centre) {
+  for (int d = 1; d <= 3; ++d)
+    if (shot.pixelColor(centre + QPoint(d, 0)) == QColor(255, 255, 0)) return true;
+  return false;
+}
+
+TEST(PlayableProgram, StartAndPlayAFewMovesWithTheRealMouse) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(Program_Path, {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const auto window = Wait_For_Window();
+  ASSERT_TRUE(window.has_value()) << "the main window with its start panel never showed";
+  const QPoint client = window->client;
+
+  // The board's place and scale, as the program works them out from its window's size.
+  Surface.outer_width = window->outer.width();
+  Surface.outer_height = window->outer.height();
+  Left_Va = 201;
+  MAX = 15;
+  Ca_Display_DaXiao(15);
+  auto crossing = [&](int Row, int Line) {
+    return client + QPoint(Crossing_X(Row), Crossing_Y(Line));
+  };
+  auto count = [&](const QImage &shot, Seen what) {
+    int n = 0;
+    for (int Row = 1; Row <= MAX; ++Row)
+      for (int Line = 1; Line <= MAX; ++Line) n += Seen_At(shot, crossing(Row, Line)) == what;
+    return n;
+  };
+  // Waits until the screen shows this many stones of each colour.
+  auto wait_for = [&](int black, int white) {
+    QImage shot;
+    for (int i = 0; i < 100; ++i) {
+      QTest::qWait(100);
+      shot = Screen();
+      if (count(shot, SEEN_BLACK) == black && count(shot, SEEN_WHITE) == white) return shot;
+    }
+    ADD_FAILURE() << "expected " << black << " black and " << white << " white stones";
+    return shot;
+  };
+
+  Click_At(client + QPoint(113 + 32, 478 + 14));
+  // The person plays white: the computer opens with black at once.
+  QImage shot = wait_for(1, 0);
+
+  const QPoint presses[] = {{7, 7}, {9, 9}, {7, 9}};
+  int played = 0;
+  for (const QPoint &p : presses) {
+    if (Seen_At(shot, crossing(p.x(), p.y())) != SEEN_EMPTY) continue;
+    Click_At(crossing(p.x(), p.y()));
+    ++played;
+    shot = wait_for(1 + played, played);
+    EXPECT_EQ(Seen_At(shot, crossing(p.x(), p.y())), SEEN_WHITE);
+  }
+  ASSERT_GE(played, 2);
+  // The computer's last stone, and only it, carries the yellow cross.
+  int crosses = 0;
+  for (int Row = 1; Row <= MAX; ++Row)
+    for (int Line = 1; Line <= MAX; ++Line) {
+      if (!Yellow_Near(shot, crossing(Row, Line))) continue;
+      ++crosses;
+      EXPECT_EQ(Seen_At(shot, crossing(Row, Line)), SEEN_BLACK);
+    }
+  EXPECT_EQ(crosses, 1);
+  const QImage picture = shot.copy(window->outer & shot.rect());
+  EXPECT_TRUE(picture.save(QStringLiteral("played_game.png")));
+
+  Click_At(client + QPoint(25 + 36, 478 + 14));
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <program>\n", argv[0]);
+    return 2;
+  }
+  Program_Path = QString::fromLocal8Bit(argv[1]);
+  return RUN_ALL_TESTS();
+}

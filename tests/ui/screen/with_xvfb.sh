@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own: Xvfb picks a free display number, the
+# command gets it as DISPLAY on Qt's X11 platform, and the server ends with the command.
+set -euo pipefail
+numbers="$(mktemp)"
+trap 'rm -f "$numbers"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$numbers"' EXIT
+for _ in $(seq 100); do
+  [ -s "$numbers" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$numbers" ] || { echo "Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$numbers" | tr -d '[:space:]')"
+export QT_QPA_PLATFORM=xcb
+# The X keyboard library hands strndup a buffer without a final zero, which is legal but
+# trips the sanitizer's strict string checks; everything else stays checked.
+# The X libraries keep allocations for the life of the process, as the repository's list says.
+here="$(cd "$(dirname "$0")" && pwd)"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../../tools/lsan.supp:print_suppressions=0}"
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+fi
+"$@"

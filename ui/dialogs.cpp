@@ -1,0 +1,67 @@
+// The real dialogs, parented to the active window so that they stay above it.
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+std::optional<QString> Run_File_Dialog(const File_Dialog_Request &request,
+                                       QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+  dialog.setAcceptMode(mode);
+  // The open dialog too accepts the name of a file that does not exist.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilters(Name_Filters(request.filter));
+  dialog.setDefaultSuffix(request.default_extension);
+  dialog.selectFile(request.file_name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+QStringList Name_Filters(const QString &filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString &name = parts[i];
+    const QString &pattern = parts[i + 1];
+    // Qt reads the patterns from the last parentheses of the entry.
+    if (name.endsWith(u'(' + pattern + u')'))
+      filters << name;
+    else
+      filters << name + QStringLiteral(" (") + pattern + u')';
+  }
+  return filters;
+}
+
+Dialog_Functions Real_Dialogs() {
+  Dialog_Functions real;
+  real.input_query = [](const QString &title, const QString &prompt,
+                        const QString &initial) -> std::optional<QString> {
+    bool confirmed = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, initial, &confirmed);
+    if (!confirmed) return std::nullopt;
+    return text;
+  };
+  real.open_file = [](const File_Dialog_Request &request) {
+    return Run_File_Dialog(request, QFileDialog::AcceptOpen);
+  };
+  real.save_file = [](const File_Dialog_Request &request) {
+    return Run_File_Dialog(request, QFileDialog::AcceptSave);
+  };
+  real.message_box = [](const QString &text, const QString &caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+  };
+  real.show_modal = [](QDialog &window) { return window.exec(); };
+  return real;
+}
+
+Dialog_Functions Dialogs = Real_Dialogs();

@@ -1,0 +1,120 @@
+// The main window TMainForm: the board's client area, the side controls, the main menu and the
+// 100 ms timer. Its handlers are defined in the folder of the subsystem each belongs to.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/board_area.h"
+#include "ui/panel.h"
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds every control in its start state, then runs FormCreate.
+  TMainForm();
+  ~TMainForm() override;
+
+  // The client area the board is drawn on; every control below lies on it.
+  Board_Area *Client;
+
+  // The two columns of one-character panels, 棋海无涯苦作舟 and 书山有路勤为径.
+  Panel *Panel1, *Panel2, *Panel3, *Panel11, *Panel13, *Panel15, *Panel14;
+  Panel *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9, *Panel10;
+  // Status lines, the message panel and the three controls that share one spot.
+  Panel *Step_Panel, *tot_P, *Message_P;
+  QCheckBox *CheckBox;
+  Panel *Panel19, *Panel20;
+  QPushButton *E_Button, *S_Button;
+  // The compact layout's panels and the chat controls.
+  Panel *Panel16, *Panel18, *Panel17;
+  QCheckBox *CheckBox1;
+  QPlainTextEdit *Memo2;
+  QLineEdit *Edit1;
+  // The start panel "弈", beneath all other controls over the whole client area.
+  Panel *Panel12;
+  QTimer *Timer1;
+
+  QMenu *Menu_Set, *Menu_Idea, *Menu_Talk, *Menu_Help;
+  QAction *n2, *N11, *N12, *N6, *N10;
+  QAction *rule, *mimi;
+  QAction *N9, *N4;
+  QAction *N3, *N5, *N8;
+
+  // Start-up and the window-level events (ui/).
+  void FormCreate();
+  void FormPaint();
+  void FormResize();
+  void E_ButtonClick();
+  void Panel18Click();
+  void N10Click();
+
+  // Board shifts and the board colour (ui/board_controls.cpp).
+  void Panel9Click();
+  void Panel10Click();
+  void Panel15Click();
+  void Panel14Click();
+  void Step_PanelClick();
+
+  // Match control (match/).
+  void FormMouseDown(Qt::MouseButton Button, int X, int Y);
+  void S_ButtonClick();
+  void Panel17Click();
+  void CheckBoxClick();
+  void Message_PClick();
+  void Panel19Click();
+  void Panel2Click();
+  void Panel7Click();
+  void Panel8Click();
+  void Panel1Click();
+  void Panel16Click();
+  void tot_PClick();
+  void N6Click();
+  void Timer1Timer();
+  void MediaPlayer1Notify();
+  void N3Click();
+  void N5Click();
+  void N8Click();
+  void mimiClick();
+  void ruleClick();
+  void N9Click();
+  void N4Click();
+
+  // Network play (net/).
+  void Panel3Click();
+  void Panel5Click();
+  void Panel6Click();
+  void CheckBox1Click();
+
+  // Saved games (files/).
+  void Panel11Click();
+  void Panel13Click();
+  void N11Click();
+  void N12Click();
+
+  // The rules and options window (ui/).
+  void Panel4Click();
+  void n2Click();
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void Create_Side_Controls();
+  void Create_Main_Menu();
+  // The handlers of match control on their controls (match/).
+  void Connect_Match_Controls();
+  void Keep_Surface_Size();
+};
+
+extern TMainForm *MainForm;
