@@ -124,6 +124,8 @@ TEST_F(MoveChoice, BaseTotalWeighsAttackFirstWhenAsked) {
       {41, 10000, 6000, 0, 13000},
       {0, 8 * DDDD, 6000, 0, (8 * DDDD + 6000) / 2},
       {0, 8 * DDDD + 1, 6000, 0, 8 * DDDD + 1 + 3000},
+      // A ShiTong point far away: attack first, and a total of BBBB or more is not flattened.
+      {0, 8 * DDDD, 4 * BBBB, 2, 8 * DDDD + 2 * BBBB},
   };
   for (const Case &c : cases) {
     SetUp();
@@ -210,6 +212,7 @@ TEST_F(MoveChoice, ShiTongSquareFlattensAllButDoubleFourThreats) {
   ShiTong_Row = 2;
   ShiTong_Line = 14;
   QiZiFen_J[3][12] = BBBB;
+  QiZi[1][15] = MARK_SIX_OTHER;  // zeroed by its marker first, then lifted to 16 like the rest
   c_ZongFen_And_Adjust_It();
   for (int32_t Row = 1; Row <= 5; ++Row) {
     for (int32_t Line = 11; Line <= 15; ++Line) {
@@ -252,6 +255,7 @@ struct Pick_Case {
   int32_t T1, T2, T3, J1;
   Crossing by_digit[10];
   Crossing second, third;  // the second and third slot after the pick
+  int32_t F1 = 0;
 };
 
 TEST_F(MoveChoice, UseTheRdmReplacesWeakSlotsAndPicksByDigit) {
@@ -314,6 +318,15 @@ TEST_F(MoveChoice, UseTheRdmReplacesWeakSlotsAndPicksByDigit) {
        {a, a, a, a, a, b, b, b, c, c},
        b,
        c},
+      {"strong, big opposing value: close slots kept",
+       10 * DDDD,
+       95 * DDDD / 10,
+       9 * DDDD,
+       0,
+       {a, a, a, a, a, b, b, b, c, c},
+       b,
+       c,
+       10 * DDDD},
       {"double four or more: always first",
        BBBB,
        BBBB,
@@ -329,6 +342,7 @@ TEST_F(MoveChoice, UseTheRdmReplacesWeakSlotsAndPicksByDigit) {
       step = 41;
       QiZi_ZongFen.fill({});
       QiZiFen_J[a.first][a.second] = pc.J1;
+      QiZiFen_F[a.first][a.second] = pc.F1;
       QiZi_ZongFen[a.first][a.second] = pc.T1;
       QiZi_ZongFen[b.first][b.second] = pc.T2;
       QiZi_ZongFen[c.first][c.second] = pc.T3;

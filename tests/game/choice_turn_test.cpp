@@ -113,6 +113,31 @@ TEST_F(ComputerTurn, DepthFromLevelSideMoveAndPoints) {
   }
 }
 
+// A turn draws twice, its depth first and its pick second, and nothing else draws: from the
+// start state the depth draws below 41 are 0 and then 35 (the pick's 8 and 53 between them).
+TEST_F(ComputerTurn, TwoDrawsPerTurnDepthFirst) {
+  Program_Random = Random_Generator{};
+  isfirst = 0;
+  Play(Opening);
+  Choose_Computer_Move();
+  EXPECT_EQ(Deeps, 60 + 0 / 2);
+  Choose_Computer_Move();
+  EXPECT_EQ(Deeps, 60 + 35 / 2);
+
+  // At the strongest settings every stage runs and still only the two draws are made.
+  SetUp();
+  Set_JiBie = 100;
+  tot = 135;
+  isfirst = 0;
+  Play({808, 709, 907, 909});
+  Random_Generator expected = Program_Random;
+  expected.Below(1);
+  expected.Below(265);
+  Choose_Computer_Move();
+  EXPECT_EQ(Active_Deeps, 5);
+  EXPECT_EQ(Program_Random.Below(1000), expected.Below(1000));
+}
+
 TEST_F(ComputerTurn, IsolatedEarlyStoneStopsTheLookahead) {
   Set_JiBie = 100;
   tot = 135;
@@ -211,8 +236,17 @@ TEST_F(ComputerTurn, NoCrossingLeftThatTheRulesAllow) {
   Mouse_X = Mouse_Y = 1;
   ASSERT_TRUE(Forbidden_For(4, 4, BLACK));
   EXPECT_FALSE(Forbidden_For(4, 4, WHITE));
+  const Board_Grid position = QiZi;
+  const int32_t stones = step;
   EXPECT_EQ(Choose_Computer_Move(), 0);
   EXPECT_EQ(Crossing(BigP1_Row, BigP1_Line), Crossing(0, 0));
+  EXPECT_EQ(QiZi[4][4], EMPTY);
+
+  // A dead crossing where the rules allow the stone is played before the game is given up.
+  QiZi = position;
+  step = stones - 1;
+  QiZi[1][7] = DEAD;
+  EXPECT_EQ(Choose_Computer_Move(), Move_Code(1, 7));
   EXPECT_EQ(QiZi[4][4], EMPTY);
 }
 
