@@ -47,6 +47,19 @@ TEST_F(Marker_Test, DoubleThreeTestsBlackWhateverTheStonesAround) {
   EXPECT_TRUE(QiZi == board);
 }
 
+TEST_F(Marker_Test, DoubleThreeTestsOnlyEmptyCrossings) {
+  // A dead point or a marker already on the board is not tested again.
+  for (int32_t code : {DEAD, MARK_SIX, MARK_SIX_OTHER}) {
+    Set_Empty_Board(15);
+    isfirst = 1;
+    Put(live_and_split, BLACK);
+    QiZi[8][8] = code;
+    Base_Scores();
+    Find_and_SET_2Hou3();
+    EXPECT_EQ(QiZi[8][8], code);
+  }
+}
+
 TEST_F(Marker_Test, FiveWithDoubleThreeIsMarkedToo) {
   isfirst = 1;
   Put({{4, 8}, {5, 8}, {6, 8}, {7, 8}, {8, 6}, {8, 7}, {9, 9}, {10, 10}}, BLACK);
@@ -158,6 +171,46 @@ TEST_F(Scores_Test, OneFreeStretchKeepsThePointAlive) {
   Base_Scores();
   Find_SiQi();
   EXPECT_EQ(QiZi[4][4], EMPTY);
+}
+
+TEST_F(Scores_Test, DeadPointsAndMarkersCountAsFree) {
+  // The one free stretch (2, 2)..(6, 6) above, its empty ends now a dead point and a marker.
+  Set_Board({".......",  //
+             ".D.....",  //
+             "..XXO..",  //
+             "..X.O..",  //
+             "..XO...",  //
+             ".....M.",  //
+             "......."});
+  Base_Scores();
+  Find_SiQi();
+  EXPECT_EQ(QiZi[4][4], EMPTY);
+}
+
+TEST_F(Scores_Test, DeadPointFilterAddsBothTables) {
+  // No stone next to (8, 8); sixteen on the ring two steps away, eight of each colour, give
+  // each table 8 x 32 above the centre score: neither alone exceeds 512, their sum does.
+  // On every line the stones at -3, -2, +2, +3 are O X O X, so no stretch of five is free.
+  Set_Board({"...............",  //
+             "...............",  //
+             "...............",  //
+             "...............",  //
+             "....O..O..X....",  //
+             ".....XOXOO.....",  //
+             ".....O...X.....",  //
+             "....OX...OX....",  //
+             ".....O...X.....",  //
+             ".....XXOXO.....",  //
+             "....O..X..X....",  //
+             "...............",  //
+             "...............",  //
+             "...............",  //
+             "..............."});
+  Base_Scores();
+  ASSERT_LE(QiZiFen_J[8][8], 512);
+  ASSERT_LE(QiZiFen_F[8][8], 512);
+  Find_SiQi();
+  EXPECT_EQ(QiZi[8][8], DEAD);
 }
 
 TEST_F(Scores_Test, CornerBlockedByTheEdgeAndBothColoursIsDead) {

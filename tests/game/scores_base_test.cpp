@@ -123,4 +123,21 @@ TEST_F(Base_Scores_Test, FatalScoreOfFivesAndOverlines) {
   }
 }
 
+TEST_F(Base_Scores_Test, OwnSixPointHidesTheOpposingFiveThere) {
+  // (6, 8) makes a black six on Line 8 and a white five on Row 6. Under the overline rule
+  // the own pass sets its defence value to 1, so the opposing pass that follows no longer
+  // passes its filter there and adds no fatal score.
+  Set_36 = 1;
+  for (int32_t row : {3, 4, 5, 7, 8}) QiZi[row][8] = BLACK;
+  for (int32_t line : {4, 5, 6, 7}) QiZi[6][line] = WHITE;
+  Base_Scores();
+  const int32_t j_before = QiZiFen_J[6][8];
+  c_ZhiMing_Fen(1 - isfirst);
+  c_ZhiMing_Fen(isfirst);
+  EXPECT_EQ(QiZiFen_J[6][8], j_before);
+  EXPECT_EQ(QiZiFen_F[6][8], 1);
+  // Elsewhere the opposing pass still sees white's five: (6, 3) completes it too.
+  EXPECT_EQ(QiZiFen_F[6][3] - QiZiFen_CNT[6][3], 512 + 32 + 2 * AAAA);
+}
+
 }  // namespace

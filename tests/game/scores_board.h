@@ -47,9 +47,13 @@ class Scores_Test : public ::testing::Test {
     QiangZhi = 0;
     ShiTong_Row = ShiTong_Line = 0;
   }
+  // The tables go back to their start value too: the null crossing must read 0 in every
+  // test that follows, and some tests here write every cell.
   void TearDown() override {
     isfirst = 0;
     Set_36 = 0;
     Set_Empty_Board(15);
+    QiZiFen_J.fill({});
+    QiZiFen_F.fill({});
   }
 };
