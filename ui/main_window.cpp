@@ -94,8 +94,12 @@ void TMainForm::showEvent(QShowEvent *event) {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    // The system paints the window's own colour before the paint handler runs, so what an
+    // earlier, larger or shifted board left beyond the board redraw's area goes.
+    Surface.image.fill(WINDOW_COLOUR);
     FormPaint();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
