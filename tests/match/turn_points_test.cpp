@@ -80,4 +80,19 @@ TEST_F(Turn_Test, WinsCountForThePerson) {
   EXPECT_EQ(shu, 0);
 }
 
+// The bonus for reaching move 20 comes before the result of that move: 65 + 1 = 66, then the
+// loss takes a tenth of 66 (59), where the other order would give 60.
+TEST_F(Turn_Test, MoveBonusComesBeforeTheLossOfTheSameMove) {
+  New_Game(BLACK);
+  Stones({{1, 1}, {3, 1}, {5, 1}, {7, 1}, {9, 1}, {1, 15}, {3, 15}, {5, 15}, {7, 15}, {9, 15}},
+         {{5, 8}, {6, 8}, {7, 8}, {8, 8}, {1, 5}, {3, 5}, {5, 5}, {13, 13}, {13, 11}});
+  ASSERT_EQ(step, 19);
+  tot = 65;
+  Place_Computer_Stone(9, 8);
+  ASSERT_EQ(step, 20);
+  EXPECT_EQ(Message(), QStringLiteral("你输啦"));
+  EXPECT_EQ(shu, 1);
+  EXPECT_EQ(tot, 59);
+}
+
 }  // namespace
