@@ -326,6 +326,31 @@ TEST_F(Lookahead, FixedDepthTopBonusByDepthAndTable) {
   }
 }
 
+// Black, the own side, has two stones on line 8; the candidate (9, 8) makes a live three.
+// White closes it at (6, 8), the first of the two open-four crossings, and black is left with
+// a single four to make at (10, 8): V = 18 (centre score) + 544 (proximity) + 6 EEEE, above
+// 4 EEEE and not above 8 EEEE, the lowest row. Two pairs on, black has made the four and white
+// has closed it: nothing is left to credit.
+TEST_F(Lookahead, FixedDepthLowestRowAndNothing) {
+  struct Case {
+    const char *name;
+    void (*procedure)(int32_t);
+    int32_t bonus;
+  };
+  const Case cases[] = {{"One_One", c_Pre_One_One_Fen, 2 * EEEE},
+                        {"Two_Two", c_Pre_Two_Two_Fen, 0}};
+  for (const Case &c : cases) {
+    SetUp();
+    isfirst = 0;
+    Put({{7, 8}, {8, 8}}, BLACK);
+    Static_Evaluation();
+    const Snapshot before = Snapshot::Take();
+    c.procedure(1);
+    EXPECT_EQ(QiZiFen_J[9][8] - before.J[9][8], c.bonus) << c.name;
+    EXPECT_EQ(QiZiFen_F, before.F) << c.name;
+  }
+}
+
 // A 7-line board full but for a few crossings, with no five possible for either side: every
 // line of play runs out of crossings before its end, which ends it with no bonus and no
 // penalty, and no stone lands outside the playing area.
