@@ -94,11 +94,18 @@ void TMainForm::showEvent(QShowEvent *event) {
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    // The system paints the window's own colour before the paint handler runs, so what an
-    // earlier, larger or shifted board left beyond the board redraw's area goes.
-    Surface.image.fill(WINDOW_COLOUR);
-    FormPaint();
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    // Only a window that comes into view is repainted by the program: the small exposes of a
+    // hint window closing over the board are served from the surface, which keeps the warning
+    // rings that a full redraw would drop.
+    const bool exposed = windowHandle()->isExposed();
+    if (exposed && !Window_Exposed) {
+      // The system paints the window's own colour before the paint handler runs, so what an
+      // earlier, larger or shifted board left beyond the board redraw's area goes.
+      Surface.image.fill(WINDOW_COLOUR);
+      FormPaint();
+    }
+    Window_Exposed = exposed;
   }
   return QMainWindow::eventFilter(watched, event);
 }

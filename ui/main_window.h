@@ -115,6 +115,8 @@ class TMainForm : public QMainWindow {
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
   void Keep_Surface_Size();
+  // Whether the native window is in view, so that only coming into view repaints the board.
+  bool Window_Exposed = false;
 };
 
 extern TMainForm *MainForm;

@@ -58,6 +58,11 @@ TEST_F(BoardWindow, SystemRepaintRunsFormPaintButAnUpdateOnlyCopies) {
   MainForm->Client->repaint();
   EXPECT_EQ(Left_Va, 0);
 
+  // Nor does a small expose of a window already in view, such as a hint closing over the board.
+  QExposeEvent hint_closed(QRegion(300, 100, 80, 20));
+  QCoreApplication::sendEvent(MainForm->windowHandle(), &hint_closed);
+  EXPECT_EQ(Left_Va, 0);
+
   // Shown again, the window is exposed again and the board redrawn.
   MainForm->hide();
   QApplication::processEvents();
