@@ -58,8 +58,9 @@ void Find_Chong4s(int32_t PRow, int32_t PLine, int32_t which) {
 bool Find_2Hou3(int32_t Row, int32_t Line, int32_t Which) {
   FindHuo3s = 0;
   FindTiao3s = 0;
-  // Only black, the side that always moves first, is bound by the double-three rule.
-  if (Which == BLACK && Rule_Double_Three()) {
+  // Only black, the side that always moves first, is bound by the double-three rule; any
+  // rule value above 9 counts as the rule on, whatever a loaded game carried.
+  if (Which == BLACK && Set_36 > 9) {
     Find_Huo3s(Row, Line, Which);
     Find_2_0_1s(Row, Line, Which);
   }

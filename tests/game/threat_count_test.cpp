@@ -198,6 +198,8 @@ TEST_F(Threat_Test, DoubleThreeNeedsBlackAndTheRule) {
       {"black, rules off", 0, BLACK, false, 0, 0},
       {"black, overline rule only", 1, BLACK, false, 0, 0},
       {"white, rule on", 10, WHITE, false, 0, 0},
+      // A saved game may carry any byte here: every value above 9 means the rule is on.
+      {"black, a rule value above the two digits", 20, BLACK, true, 101, 201},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
