@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <string_view>
 
 #include "game/directions.h"
@@ -59,6 +60,37 @@ inline void Put_Line(int32_t Row, int32_t Line, int32_t direction, std::string_v
 inline void Put_Picture(int32_t Row, int32_t Line, std::initializer_list<std::string_view> rows) {
   int32_t l = Line;
   for (std::string_view text : rows) Put_Line(Row, l++, 100, text);
+}
+
+// Shares in per cent of black, white and empty crossings on a random board; the rest are
+// dead points and warning markers.
+struct Board_Mix {
+  int32_t black, white, empty;
+};
+
+// Dense mixes, so that random boards hold every shape: fives, overlines, threes and fours.
+inline constexpr Board_Mix Random_Mixes[] = {
+    {45, 30, 20}, {70, 10, 20}, {20, 20, 60}, {10, 55, 25}};
+
+// A fresh board of `size` lines under `rules` with every crossing drawn at random.
+inline void Random_Board(std::mt19937 &random, int32_t size, int32_t rules, const Board_Mix &mix) {
+  Fresh_Board(size, rules);
+  constexpr int32_t others[] = {DEAD, MARK_SIX, MARK_DOUBLE_THREE, MARK_DOUBLE_THREE_OTHER,
+                                MARK_SIX_OTHER};
+  std::uniform_int_distribution<int32_t> percent(0, 99), other(0, 4);
+  for (int32_t Row = 1; Row <= size; ++Row) {
+    for (int32_t Line = 1; Line <= size; ++Line) {
+      const int32_t p = percent(random);
+      int32_t code = others[other(random)];
+      if (p < mix.black)
+        code = BLACK;
+      else if (p < mix.black + mix.white)
+        code = WHITE;
+      else if (p < mix.black + mix.white + mix.empty)
+        code = EMPTY;
+      QiZi[Row][Line] = code;
+    }
+  }
 }
 
 // Every test starts from an empty 15-line board with the rules off.

@@ -2,6 +2,7 @@
 // off and on, and the direction left in the hundreds part of FindChong4s.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "board_fixture.h"
@@ -135,6 +136,74 @@ TEST_F(Find_Five_Test, SixFlagNeverLeaksIntoTheNextCall) {
   QiZi[12][12] = BLACK;
   EXPECT_FALSE(Find_Five(12, 12, BLACK));
   EXPECT_FALSE(Find_Six);
+}
+
+// The walk as the rules describe it, cell by cell along each line in turn, writing its
+// results into `six` and `chong4s` instead of the globals.
+bool Walked_Five(int32_t PRow, int32_t PLine, int32_t which, bool &six, int32_t &chong4s) {
+  bool result = false;
+  six = false;
+  for (int32_t direction : {100, 200, 300, 400}) {
+    if (six) continue;
+    const Direction &d = Direction_Of(direction);
+    int32_t run = 0;
+    for (int32_t k = -5; k <= 5; ++k) {
+      if (QiZi[PRow + k * d.dr][PLine + k * d.dl] != which) {
+        run = 0;
+        continue;
+      }
+      ++run;
+      if (run >= 5) {
+        result = true;
+        chong4s = chong4s % 100 + direction;
+        if (run >= 6 && Set_36 % 10 == 1) {
+          six = true;
+          result = false;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+// Random boards of every size and mix, every rule setting, every crossing and both colours,
+// with the crossing as drawn (any code) and with a stone of the colour asked about.
+TEST_F(Find_Five_Test, AgreesWithTheCellByCellWalk) {
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int32_t> before(0, 999);
+  int32_t fives = 0, sixes = 0;
+  for (int32_t board = 0; board < 32; ++board) {
+    const int32_t size = 7 + 2 * (board % 8);
+    for (int32_t rules : {0, 1, 10, 11}) {
+      Random_Board(random, size, rules, Random_Mixes[board % 4]);
+      for (int32_t Row = 1; Row <= size; ++Row) {
+        for (int32_t Line = 1; Line <= size; ++Line) {
+          const int32_t drawn = QiZi[Row][Line];
+          for (int32_t crossing : {drawn, BLACK, WHITE}) {
+            QiZi[Row][Line] = crossing;
+            const Board_Grid board_before = QiZi;
+            for (int32_t colour : {BLACK, WHITE}) {
+              bool six = true;
+              int32_t chong4s = before(random);
+              FindChong4s = chong4s;
+              Find_Six = true;
+              const bool five = Walked_Five(Row, Line, colour, six, chong4s);
+              ASSERT_EQ(Find_Five(Row, Line, colour), five)
+                  << "(" << Row << ", " << Line << ") colour " << colour << " rules " << rules;
+              ASSERT_EQ(Find_Six, six) << "(" << Row << ", " << Line << ")";
+              ASSERT_EQ(FindChong4s, chong4s) << "(" << Row << ", " << Line << ")";
+              ASSERT_TRUE(QiZi == board_before);
+              fives += five;
+              sixes += six;
+            }
+          }
+          QiZi[Row][Line] = drawn;
+        }
+      }
+    }
+  }
+  EXPECT_GT(fives, 1000) << "the boards hold fives";
+  EXPECT_GT(sixes, 1000) << "and overlines";
 }
 
 }  // namespace

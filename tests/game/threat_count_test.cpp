@@ -2,6 +2,7 @@
 // what counts as an open end, and the forbidden double three.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -198,6 +199,8 @@ TEST_F(Threat_Test, DoubleThreeNeedsBlackAndTheRule) {
       {"black, rules off", 0, BLACK, false, 0, 0},
       {"black, overline rule only", 1, BLACK, false, 0, 0},
       {"white, rule on", 10, WHITE, false, 0, 0},
+      // A saved game may carry any byte here: every value above 9 means the rule is on.
+      {"black, a rule value above the two digits", 20, BLACK, true, 101, 201},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +233,124 @@ TEST_F(Threat_Test, DoubleThreeShapes) {
   Put_Line(5, 8, 100, "..XXX..");
   Put_Line(8, 5, 200, "..XXXD");
   EXPECT_FALSE(Find_2Hou3(8, 8, BLACK)) << "a three against a dead point does not count";
+}
+
+// The counters' scans as the rules describe them, square by square and direction by
+// direction, returning the result instead of writing the global.
+bool Stone(int32_t Row, int32_t Line, int32_t which) {
+  return QiZi[Row][Line] == which;
+}
+bool Empty(int32_t Row, int32_t Line) {
+  return QiZi[Row][Line] == EMPTY;
+}
+
+int32_t Scanned_Huo3s(int32_t PRow, int32_t PLine, int32_t which) {
+  int32_t result = 0;
+  for (int32_t Row = PRow - 1; Row <= PRow + 1; ++Row) {
+    for (int32_t Line = PLine - 1; Line <= PLine + 1; ++Line) {
+      if (!Stone(Row, Line, which)) continue;
+      for (int32_t direction : {100, 200, 300, 400}) {
+        const auto [code, dr, dl] = Direction_Of(direction);
+        const auto at = [&](int32_t j) { return std::pair{Row + j * dr, Line + j * dl}; };
+        const bool through = at(-1) == std::pair{PRow, PLine} || at(0) == std::pair{PRow, PLine} ||
+                             at(1) == std::pair{PRow, PLine};
+        const bool three =
+            Stone(Row - dr, Line - dl, which) && Stone(Row + dr, Line + dl, which) &&
+            Empty(Row - 2 * dr, Line - 2 * dl) && Empty(Row + 2 * dr, Line + 2 * dl) &&
+            (Empty(Row - 3 * dr, Line - 3 * dl) || Empty(Row + 3 * dr, Line + 3 * dl));
+        if (through && three) result = result % 100 + code + 1;
+      }
+    }
+  }
+  return result;
+}
+
+int32_t Scanned_Tiao3s(int32_t PRow, int32_t PLine, int32_t which) {
+  int32_t result = 0, first = 0, second = 0;
+  for (int32_t Row = PRow - 2; Row <= PRow + 2; ++Row) {
+    for (int32_t Line = PLine - 2; Line <= PLine + 2; ++Line) {
+      const int32_t product = (PRow - Row) * (PLine - Line);
+      if (product == 2 || product == -2 || !Empty(Row, Line)) continue;
+      for (int32_t direction : {100, 200, 300, 400}) {
+        const bool on_line[] = {Line == PLine, Row == PRow, Row - PRow == PLine - Line,
+                                Row - PRow == Line - PLine};
+        const auto [code, dr, dl] = Direction_Of(direction);
+        const auto stone = [&](int32_t j) { return Stone(Row + j * dr, Line + j * dl, which); };
+        const auto empty = [&](int32_t j) { return Empty(Row + j * dr, Line + j * dl); };
+        const bool three =
+            stone(-1) && stone(1) &&
+            ((stone(2) && empty(-2) && empty(3)) || (stone(-2) && empty(2) && empty(-3)));
+        if (!on_line[direction / 100 - 1] || !three) continue;
+        (first == 0 ? first : second) = code;
+        ++result;
+      }
+    }
+  }
+  if (result == 2 && first == second) result = 1;
+  return result > 0 ? result + first : 0;
+}
+
+// Also gives Find_Six as the last trial left it: `six` is untouched when nothing was tried.
+int32_t Scanned_Chong4s(int32_t PRow, int32_t PLine, int32_t which, bool &six) {
+  FindChong4s = 0;
+  for (int32_t Row = PRow - 4; Row <= PRow + 4; ++Row) {
+    for (int32_t Line = PLine - 4; Line <= PLine + 4; ++Line) {
+      const int32_t dr = Row - PRow, dl = Line - PLine;
+      if ((dr * dl != 0 && dr != dl && dr != -dl) || !Empty(Row, Line)) continue;
+      QiZi[Row][Line] = which;
+      if (Find_Five(Row, Line, which)) ++FindChong4s;
+      six = Find_Six;
+      QiZi[Row][Line] = EMPTY;
+    }
+  }
+  return FindChong4s;
+}
+
+// Random boards of every size and mix, every rule setting, a stone of either colour put on
+// every crossing in turn.
+TEST_F(Threat_Test, CountersAgreeWithTheSquareScans) {
+  std::mt19937 random(77);
+  int32_t live = 0, split = 0, fours = 0;
+  for (int32_t board = 0; board < 24; ++board) {
+    const int32_t size = 7 + 2 * (board % 8);
+    for (int32_t rules : {0, 1, 10, 11}) {
+      Random_Board(random, size, rules, Random_Mixes[board % 4]);
+      for (int32_t Row = 1; Row <= size; ++Row) {
+        for (int32_t Line = 1; Line <= size; ++Line) {
+          const int32_t drawn = QiZi[Row][Line];
+          for (int32_t colour : {BLACK, WHITE}) {
+            QiZi[Row][Line] = colour;
+            const Board_Grid board_before = QiZi;
+            SCOPED_TRACE(testing::Message() << "(" << Row << ", " << Line << ") colour " << colour
+                                            << " rules " << rules);
+            const int32_t huo3s = Scanned_Huo3s(Row, Line, colour);
+            Find_Huo3s(Row, Line, colour);
+            ASSERT_EQ(FindHuo3s, huo3s);
+            const int32_t tiao3s = Scanned_Tiao3s(Row, Line, colour);
+            Find_2_0_1s(Row, Line, colour);
+            ASSERT_EQ(FindTiao3s, tiao3s);
+
+            bool six = board % 2 == 0;
+            const int32_t chong4s = Scanned_Chong4s(Row, Line, colour, six);
+            ASSERT_TRUE(QiZi == board_before);
+            Find_Six = board % 2 == 0;
+            FindChong4s = 555;
+            Find_Chong4s(Row, Line, colour);
+            ASSERT_EQ(FindChong4s, chong4s);
+            ASSERT_EQ(Find_Six, six);
+            ASSERT_TRUE(QiZi == board_before);
+            live += huo3s % 100;
+            split += tiao3s % 100;
+            fours += chong4s % 100;
+          }
+          QiZi[Row][Line] = drawn;
+        }
+      }
+    }
+  }
+  EXPECT_GT(live, 1000) << "the boards hold live threes";
+  EXPECT_GT(split, 1000) << "split threes";
+  EXPECT_GT(fours, 1000) << "and fours";
 }
 
 }  // namespace
