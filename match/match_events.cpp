@@ -17,7 +17,9 @@ int32_t F() {
 
 void Count_Person_Five() {
   ying += 1;
-  tot += Five_Bonus(F(), Set_JiBie, isfirst == BLACK, Rule_Double_Three());
+  // The bonus for black asks only whether the rule value stays below 10, as a loaded game may
+  // carry other tens digits.
+  tot += Five_Bonus(F(), Set_JiBie, isfirst == BLACK, Set_36 > 9);
   Reward_Check();
 }
 
