@@ -178,7 +178,7 @@ TEST_F(Against_Computer, UndoCostsPointsAndEverySecondOneAGame) {
   EXPECT_EQ(QiZi[1][1], EMPTY);
   for (const int32_t code : {third, fourth}) {
     EXPECT_EQ(QiZi[Code_Row(code)][Code_Line(code)], EMPTY);
-    EXPECT_EQ(Pixels_Near(Code_Row(code), Code_Line(code), qRgb(255, 255, 255)), 0);
+    EXPECT_EQ(Pixels_Near(Code_Row(code), Code_Line(code), qRgb(255, 255, 255), 6), 0);
   }
   EXPECT_EQ(QiZi_Step[3], 0);
   EXPECT_EQ(QiZi_Step[4], 0);

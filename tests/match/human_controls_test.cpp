@@ -34,7 +34,7 @@ TEST_F(Controls, StylePanelBringsTheWarningsBackInARunningGame) {
   // The full redraw wiped the rings; the refresh draws them again over the marks still on
   // the board.
   EXPECT_EQ(QiZi[9][8], 25);
-  EXPECT_GT(Pixels_Near(9, 8, YELLOW), 0);
+  EXPECT_GT(Pixels_Near(9, 8, YELLOW, 6), 0);
 }
 
 TEST_F(Controls, PointsPanels) {

@@ -91,7 +91,7 @@ TEST_P(Last_Move_Marker, TheOldStoneIsDrawnPlainInItsOwnColour) {
   ASSERT_EQ(QiZi[Row][Line], WHITE);
   const QImage after_press = Around(Row, Line);
   if (c.cross_stays) {
-    EXPECT_GT(Pixels_Near(Row, Line, YELLOW) + Pixels_Near(Row, Line, BLUE), 0);
+    EXPECT_GT(Pixels_Near(Row, Line, YELLOW, 6) + Pixels_Near(Row, Line, BLUE, 6), 0);
     return;
   }
   // A full redraw shows every stone plain and the cross only on the new last stone.
@@ -168,10 +168,10 @@ TEST_F(Human_Window, TwoPeopleClearWarningCodesEvenWithoutTheRules) {
   // A mark left from a game under the rules, with its ring.
   QiZi[5][5] = MARK_DOUBLE_THREE_OTHER;
   Draw_Warning_Rings();
-  ASSERT_GT(Pixels_Near(5, 5, BLUE), 0);
+  ASSERT_GT(Pixels_Near(5, 5, BLUE, 6), 0);
   Press(8, 8);
   EXPECT_EQ(QiZi[5][5], EMPTY);
-  EXPECT_EQ(Pixels_Near(5, 5, BLUE) + Pixels_Near(5, 5, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(5, 5, BLUE, 6) + Pixels_Near(5, 5, YELLOW, 6), 0);
 }
 
 // Black (7,8), (8,8), (9,6), (9,7): a black stone on (9,8) makes two live threes.
@@ -190,11 +190,11 @@ TEST_F(Human_Window, UndoRefreshesThePersonsWarningsAgainstTheComputer) {
   Click(MainForm->Panel19);
   ASSERT_EQ(step, 8);
   EXPECT_EQ(QiZi[14][14], EMPTY);
-  EXPECT_EQ(Pixels_Near(14, 14, BLUE) + Pixels_Near(14, 14, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(14, 14, BLUE, 6) + Pixels_Near(14, 14, YELLOW, 6), 0);
   // The person plays black: the point is the person's own warning, yellow.
   EXPECT_EQ(QiZi[9][8], MARK_DOUBLE_THREE);
-  EXPECT_GT(Pixels_Near(9, 8, YELLOW), 0);
-  EXPECT_EQ(Pixels_Near(9, 8, BLUE), 0);
+  EXPECT_GT(Pixels_Near(9, 8, YELLOW, 6), 0);
+  EXPECT_EQ(Pixels_Near(9, 8, BLUE, 6), 0);
 }
 
 TEST_F(Human_Window, UndoBetweenTwoPeopleRefreshesForTheSideThatMovedLast) {
@@ -212,8 +212,8 @@ TEST_F(Human_Window, UndoBetweenTwoPeopleRefreshesForTheSideThatMovedLast) {
   // White is to move, but the refresh runs for black, the side of the last stone: the mark
   // stays black's own, yellow.
   EXPECT_EQ(QiZi[9][8], MARK_DOUBLE_THREE);
-  EXPECT_GT(Pixels_Near(9, 8, YELLOW), 0);
-  EXPECT_EQ(Pixels_Near(9, 8, BLUE), 0);
+  EXPECT_GT(Pixels_Near(9, 8, YELLOW, 6), 0);
+  EXPECT_EQ(Pixels_Near(9, 8, BLUE, 6), 0);
 }
 
 struct Box_Case {

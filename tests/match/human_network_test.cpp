@@ -33,17 +33,17 @@ TEST_F(Network_Local, OnlyTheLocalTurnPlacesAndAnyPressClearsTheWarnings) {
   EXPECT_EQ(step, 1);
   EXPECT_EQ(QiZi_Step[1], 808);
   EXPECT_EQ(Message(), QStringLiteral("苇 岚"));
-  EXPECT_EQ(Pixels_Near(8, 8, YELLOW), 0) << "the local stone carries no cross";
+  EXPECT_EQ(Pixels_Near(8, 8, YELLOW, 6), 0) << "the local stone carries no cross";
 
   // The peer is to move: nothing is placed, but the warning on the board goes.
   QiZi[5][5] = MARK_DOUBLE_THREE;
   Draw_Warning_Rings();
-  ASSERT_GT(Pixels_Near(5, 5, YELLOW), 0);
+  ASSERT_GT(Pixels_Near(5, 5, YELLOW, 6), 0);
   Press(9, 9);
   EXPECT_EQ(QiZi[9][9], EMPTY);
   EXPECT_EQ(step, 1);
   EXPECT_EQ(QiZi[5][5], EMPTY);
-  EXPECT_EQ(Pixels_Near(5, 5, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(5, 5, YELLOW, 6), 0);
 }
 
 TEST_F(Network_Local, NoPeerNoMove) {

@@ -33,14 +33,14 @@ TEST_F(Rules, TwoPeopleRingsFollowTheSideToMoveAndTheDoubleThreeLoses) {
   }
   // White is to move: black's forbidden point is the other side's, blue over yellow.
   EXPECT_EQ(QiZi[9][8], 35);
-  EXPECT_GT(Pixels_Near(9, 8, BLUE), 0);
-  EXPECT_EQ(Pixels_Near(9, 8, YELLOW), 0);
+  EXPECT_GT(Pixels_Near(9, 8, BLUE, 6), 0);
+  EXPECT_EQ(Pixels_Near(9, 8, YELLOW, 6), 0);
 
   Press(1, 7);
   // Black is to move: the same point is now its own warning, yellow only.
   EXPECT_EQ(QiZi[9][8], 25);
-  EXPECT_GT(Pixels_Near(9, 8, YELLOW), 0);
-  EXPECT_EQ(Pixels_Near(9, 8, BLUE), 0);
+  EXPECT_GT(Pixels_Near(9, 8, YELLOW, 6), 0);
+  EXPECT_EQ(Pixels_Near(9, 8, BLUE, 6), 0);
 
   Press(9, 8);
   EXPECT_EQ(Message(), QStringLiteral("双三了"));
@@ -61,11 +61,11 @@ TEST_F(Rules, PressOnAMarkedCrossingIsAcceptedAndTheDoubleThreeLosesAgainstTheCo
   // As the computer's move leaves it: the person's warnings on the board and on the screen.
   Warning_Refresh();
   ASSERT_EQ(QiZi[9][8], 25);
-  ASSERT_GT(Pixels_Near(9, 8, YELLOW), 0);
+  ASSERT_GT(Pixels_Near(9, 8, YELLOW, 6), 0);
   // A second warning elsewhere, which the press must take off too.
   QiZi[12][12] = MARK_SIX;
   Draw_Warning_Rings();
-  ASSERT_GT(Pixels_Near(12, 12, YELLOW), 0);
+  ASSERT_GT(Pixels_Near(12, 12, YELLOW, 6), 0);
 
   Press(9, 8);
   EXPECT_EQ(Message(), QStringLiteral("双三啦"));
@@ -75,7 +75,7 @@ TEST_F(Rules, PressOnAMarkedCrossingIsAcceptedAndTheDoubleThreeLosesAgainstTheCo
   EXPECT_EQ(tot, 54);
   EXPECT_EQ(InTheWork, 0);
   // Every other warning is gone from the board and the screen.
-  EXPECT_EQ(Pixels_Near(12, 12, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(12, 12, YELLOW, 6), 0);
   for (int32_t Row = 1; Row <= MAX; ++Row)
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       const int32_t code = QiZi[Row][Line];

@@ -36,7 +36,7 @@ TEST_F(Two_People, BlackThenWhiteWithCaptionsCrossAndBeeps) {
   EXPECT_EQ(Message(), QStringLiteral("WeiLan"));
   // The cross moved: the black stone is plain again, the white one carries it (blue on white
   // in the start style).
-  EXPECT_EQ(Pixels_Near(8, 8, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(8, 8, YELLOW, 6), 0);
   EXPECT_EQ(Pixel(Crossing_X(9) + 2, Crossing_Y(8)), BLUE);
   EXPECT_EQ(Recent_Beeps(), (std::vector<uint32_t>{Move_Beep, Move_Beep}));
 }
@@ -121,7 +121,7 @@ TEST_F(Two_People, UndoAfterFourMovesTakesBackOneStone) {
   EXPECT_EQ(QiZi[9][9], EMPTY);
   EXPECT_EQ(QiZi_Step[4], 0);
   EXPECT_EQ(QiZi[8][9], BLACK);
-  EXPECT_EQ(Pixels_Near(9, 9, qRgb(0, 0, 0)), Pixels_Near(9, 10, qRgb(0, 0, 0)));
+  EXPECT_EQ(Pixels_Near(9, 9, qRgb(0, 0, 0), 6), Pixels_Near(9, 10, qRgb(0, 0, 0), 6));
   // The cross is back on the black stone now last, and white is to move again.
   EXPECT_EQ(BigP1_Row * 100 + BigP1_Line, 809);
   EXPECT_EQ(Pixel(Crossing_X(8) + 2, Crossing_Y(9)), YELLOW);

@@ -1,22 +1,19 @@
-// The real main window offscreen for the computer's turn: a fresh start of the program per
-// test, a recorder in place of the modal windows, positions set up stone by stone, and the
-// pixels of the drawing surface around a crossing.
+// The main window for the tests of the computer's turn: the board drawn at its size, games
+// against the computer begun without the start button, positions set up stone by stone.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QDialog>
 #include <QSignalBlocker>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
 #include "match/computer_turn.h"
 #include "match/sound.h"
+#include "tests/match/main_window_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -24,22 +21,7 @@
 #include "view/geometry.h"
 #include "view/surface.h"
 
-// Kept in a namespace of their own: the other test headers of this program define helpers
-// and colours of the same names.
-namespace turn_support {
-
 using Crossings = std::initializer_list<std::pair<int32_t, int32_t>>;
-
-// The pixels of exactly this colour within 5 pixels of the crossing's centre.
-inline int Pixels_Near(int32_t Row, int32_t Line, QColor colour) {
-  int n = 0;
-  for (int dy = -5; dy <= 5; ++dy) {
-    for (int dx = -5; dx <= 5; ++dx) {
-      n += Surface.image.pixelColor(Crossing_X(Row) + dx, Crossing_Y(Line) + dy) == colour;
-    }
-  }
-  return n;
-}
 
 inline int Cells_With(int32_t code) {
   int n = 0;
@@ -49,22 +31,14 @@ inline int Cells_With(int32_t code) {
   return n;
 }
 
-class Turn_Test : public testing::Test {
+class Turn_Test : public Main_Window_Fixture {
  protected:
   void SetUp() override {
-    Start_Program();
+    Main_Window_Fixture::SetUp();
     Ca_Display_DaXiao(Set_DaXiao);
     Draw_QiPan();
     TiShi_3 = TiShi_6 = false;
-    Dialogs.show_modal = [this](QDialog &window) {
-      shown.push_back(&window);
-      return 0;
-    };
     Forget_Beeps();
-  }
-  void TearDown() override {
-    Dialogs = Real_Dialogs();
-    End_Program();
   }
 
   // A running game against the computer on an empty board of the given size, the person
@@ -100,16 +74,4 @@ class Turn_Test : public testing::Test {
     }
     Draw_QiPan();
   }
-
-  static QString Message() { return MainForm->Message_P->Caption(); }
-
-  std::vector<QDialog *> shown;
 };
-
-inline const QColor YELLOW(255, 255, 0);
-inline const QColor BLUE(0, 0, 255);
-inline const QColor BOARD_GREY(128, 128, 128);
-
-}  // namespace turn_support
-
-using namespace turn_support;

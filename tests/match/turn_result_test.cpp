@@ -29,7 +29,7 @@ TEST_F(Turn_Test, ComputerFiveLosesTheGameForThePerson) {
   for (int32_t Row = 5; Row <= 8; ++Row) EXPECT_EQ(QiZi[Row][8], 502) << Row;
   EXPECT_EQ(Recent_Beeps(), std::vector<uint32_t>{MB_ICONHAND});
   EXPECT_EQ(Cells_With(MARK_DOUBLE_THREE), 0);
-  EXPECT_EQ(Pixels_Near(12, 3, YELLOW), 0);
+  EXPECT_EQ(Pixels_Near(12, 3, YELLOW, 5), 0);
 }
 
 TEST_F(Turn_Test, ComputerForbiddenShapeWinsTheGameForThePerson) {
@@ -103,7 +103,7 @@ TEST_F(Turn_Test, ComputerForbiddenShapeRunsTheRewardCheck) {
   tot = 95;
   Place_Computer_Stone(6, 8);
   EXPECT_EQ(tot, 101);
-  EXPECT_EQ(shown, std::vector<QDialog *>{Form5});
+  EXPECT_EQ(shown_modally, std::vector<QDialog *>{Form5});
 }
 
 TEST_F(Turn_Test, ReplyToTheFirstStoneIsCaptionedWeiLan) {

@@ -17,9 +17,9 @@ TEST_F(Turn_Test, RewardWindowsComeOnceEachFirstOneFirst) {
   };
   for (const Case &c : cases) {
     tot = c.points;
-    shown.clear();
+    shown_modally.clear();
     Reward_Check();
-    EXPECT_EQ(shown, c.expected) << c.points;
+    EXPECT_EQ(shown_modally, c.expected) << c.points;
   }
   EXPECT_TRUE(Shown_SiaoSi);
   EXPECT_TRUE(Shown_Photo);
@@ -28,9 +28,9 @@ TEST_F(Turn_Test, RewardWindowsComeOnceEachFirstOneFirst) {
 TEST_F(Turn_Test, BothRewardWindowsAtOnce) {
   tot = 125;
   Reward_Check();
-  EXPECT_EQ(shown, (std::vector<QDialog *>{Form5, Form_P}));
+  EXPECT_EQ(shown_modally, (std::vector<QDialog *>{Form5, Form_P}));
   Reward_Check();
-  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown_modally.size(), 2u);
 }
 
 TEST_F(Turn_Test, ComputersReplyOpensTheRewardWindowBeforeItsMove) {
@@ -39,12 +39,12 @@ TEST_F(Turn_Test, ComputersReplyOpensTheRewardWindowBeforeItsMove) {
   tot = 100;
   int32_t step_when_shown = -1;
   Dialogs.show_modal = [&](QDialog &window) {
-    shown.push_back(&window);
+    shown_modally.push_back(&window);
     step_when_shown = step;
     return 0;
   };
   ReadyAndRun_StepByStep();
-  EXPECT_EQ(shown, std::vector<QDialog *>{Form5});
+  EXPECT_EQ(shown_modally, std::vector<QDialog *>{Form5});
   EXPECT_EQ(step_when_shown, 1);
   EXPECT_EQ(step, 2);
 }

@@ -1,6 +1,5 @@
 // The game start in the three play modes: the computer's opening when the person plays
 // white, and the settlement of a game abandoned against the computer.
-#include <QTest>
 #include <algorithm>
 #include <string>
 
@@ -33,11 +32,11 @@ TEST_F(Turn_Test, PersonPlayingWhiteMakesTheComputerOpen) {
   for (const int32_t code : candidates) {
     const int32_t r = Code_Row(code), l = Code_Line(code);
     if (code == QiZi_Step[1]) {
-      EXPECT_EQ(Pixels_Near(r, l, BOARD_GREY), 0);
-      EXPECT_GT(Pixels_Near(r, l, YELLOW), 4);
+      EXPECT_EQ(Pixels_Near(r, l, BOARD_GREY, 5), 0);
+      EXPECT_GT(Pixels_Near(r, l, YELLOW, 5), 4);
     } else {
-      EXPECT_GT(Pixels_Near(r, l, BOARD_GREY), 50) << code;
-      EXPECT_EQ(Pixels_Near(r, l, YELLOW), 0) << code;
+      EXPECT_GT(Pixels_Near(r, l, BOARD_GREY, 5), 50) << code;
+      EXPECT_EQ(Pixels_Near(r, l, YELLOW, 5), 0) << code;
     }
   }
 }
@@ -153,19 +152,18 @@ TEST_F(Turn_Test, NewGameFromTheButtonAfterPlayedMoves) {
     tot = 60;
     InTheWork = 0;
     Tick_First_Move(c.person_black);
-    QTest::mouseClick(MainForm->S_Button, Qt::LeftButton);
+    Press_Start();
     for (int32_t press = 0; press < c.presses; ++press) {
       // A corner crossing that is still free, away from the computer's stones.
       for (const int32_t code : {303, 1313, 313, 1303}) {
         if (QiZi[Code_Row(code)][Code_Line(code)] != EMPTY) continue;
-        QTest::mousePress(MainForm->Client, Qt::LeftButton, {},
-                          QPoint(Crossing_X(Code_Row(code)), Crossing_Y(Code_Line(code))));
+        Press(Code_Row(code), Code_Line(code));
         break;
       }
     }
     ASSERT_EQ(step, c.step_at_new_game);
     Forget_Beeps();
-    QTest::mouseClick(MainForm->S_Button, Qt::LeftButton);
+    Press_Start();
     EXPECT_EQ(shu, c.shu) << c.person_black;
     EXPECT_EQ(tot, c.tot) << c.person_black;
     EXPECT_EQ(step, c.person_black ? 0 : 1);

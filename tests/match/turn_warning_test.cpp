@@ -20,8 +20,8 @@ void Expect_Rings_As_Marked() {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (Row == BigP1_Row && Line == BigP1_Line) continue;
       const int32_t code = QiZi[Row][Line];
-      const int yellow = Pixels_Near(Row, Line, YELLOW);
-      const int blue = Pixels_Near(Row, Line, BLUE);
+      const int yellow = Pixels_Near(Row, Line, YELLOW, 5);
+      const int blue = Pixels_Near(Row, Line, BLUE, 5);
       if (code > 30) {
         EXPECT_GT(blue, 10) << Row << "," << Line << " code " << code;
         EXPECT_EQ(yellow, 0) << Row << "," << Line << " code " << code;
@@ -100,8 +100,8 @@ TEST_F(Turn_Test, BoardColourSwitchBringsTheRingsBack) {
     MainForm->Step_PanelClick();
     EXPECT_EQ(Set_B_Corlor, 2);
     // The green board, and the person's ring only in a running game from move 4 on.
-    EXPECT_GT(Pixels_Near(8, 8, QColor(0, 128, 0)), 50);
-    EXPECT_EQ(Pixels_Near(5, 12, YELLOW) > 10, c.ring) << c.running << " " << c.step;
+    EXPECT_GT(Pixels_Near(8, 8, qRgb(0, 128, 0), 5), 50);
+    EXPECT_EQ(Pixels_Near(5, 12, YELLOW, 5) > 10, c.ring) << c.running << " " << c.step;
   }
 }
 
