@@ -1,5 +1,5 @@
 // Board set-up for the game tests: a fresh board of any size with the detectors' globals
-// cleared, and stones written as text along one of the four lines or as a picture.
+// cleared, and stones written by crossing, as text along one of the four lines or as a picture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <random>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/directions.h"
 #include "game/globals.h"
@@ -43,6 +45,11 @@ inline void Fresh_Board(int32_t size = 15, int32_t rules = 0) {
   FindHuo3s = FindTiao3s = FindChong4s = 0;
   Find_Six = false;
   Last_P.fill(0);
+}
+
+// Writes `code` on every crossing given as (Row, Line).
+inline void Put(const std::vector<std::pair<int32_t, int32_t>> &crossings, int32_t code) {
+  for (auto [Row, Line] : crossings) QiZi[Row][Line] = code;
 }
 
 // Writes `pattern` from (Row, Line) onwards along the line of direction code 100 .. 400.

@@ -14,10 +14,6 @@ namespace {
 
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
 
-void Put(const Cells &cells, int32_t code) {
-  for (auto [r, l] : cells) QiZi[r][l] = code;
-}
-
 // Black stones making (8, 8) a live three horizontally and a split three vertically.
 const Cells live_and_split = {{6, 8}, {7, 8}, {8, 6}, {8, 9}};
 

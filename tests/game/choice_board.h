@@ -1,14 +1,14 @@
-// Board set-up for the computer player's tests: a fresh game state on a chosen board size
-// and stones placed by crossing, with the whole-board snapshots the tests compare.
+// Board set-up for the computer player's tests: a fresh game state on a chosen board size,
+// with the whole-board snapshots the tests compare; stones are placed with the board fixture.
 #pragma once
 
-#include <initializer_list>
 #include <utility>
 
 #include "game/globals.h"
 #include "game/new_board.h"
 #include "game/random.h"
 #include "game/score_word.h"
+#include "tests/game/board_fixture.h"
 
 namespace choice_test {
 
@@ -27,10 +27,6 @@ inline void Fresh_Game(int32_t lines = 15) {
   QiZiFen_J.fill({});
   QiZiFen_F.fill({});
   QiZi_ZongFen.fill({});
-}
-
-inline void Put(std::initializer_list<Crossing> crossings, int32_t colour) {
-  for (auto [Row, Line] : crossings) QiZi[Row][Line] = colour;
 }
 
 // Everything a procedure promises to leave as it found it, or to change only in places.
