@@ -114,6 +114,8 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  // The saving and loading controls (files/).
+  void Connect_Saved_Game_Controls();
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;

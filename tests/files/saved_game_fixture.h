@@ -12,9 +12,33 @@
 #include <utility>
 #include <vector>
 
+#include "files/game_file.h"
 #include "files/load_game.h"
 #include "files/save_game.h"
+#include "game/move_code.h"
 #include "tests/match/human_window.h"
+
+// What loading may change, taken whole: a refused file must leave every part of it as it was.
+struct Game_Snapshot {
+  Board_Grid board = QiZi;
+  Range_Array<0, MAX_MOVES> moves = QiZi_Step;
+  Play_Grid centre = QiZiFen_CNT;
+  Saved_Game fields = Game_Of_Globals();
+  int32_t geometry[4] = {EveryRow, EveryLine, SizeofQiZi, Set_DaXiao};
+  bool network[2] = {Connected, Listen_Checked};
+  int32_t level_before_network = Set_JB_bak;
+  bool start_panel = MainForm->Panel12->isVisible();
+  bool undo_panel = MainForm->Panel19->isVisible();
+  bool first_move_box = MainForm->CheckBox->isChecked();
+  QString start_button = MainForm->S_Button->text();
+  QString message = MainForm->Message_P->Caption();
+  QImage picture = Surface.image.copy();
+  bool operator==(const Game_Snapshot &) const = default;
+};
+
+inline void PrintTo(const Game_Snapshot &, std::ostream *out) {
+  *out << "a game snapshot";
+}
 
 class Saved_Game_Window : public Human_Window {
  protected:
@@ -37,6 +61,20 @@ class Saved_Game_Window : public Human_Window {
     Human_Window::TearDown();
   }
 
+  // The program ended and started again, as a player who comes back days later: the same
+  // window and dialogs, every global at its start value.
+  static void Restart_Program() {
+    End_Program();
+    Start_Program();
+    MainForm->show();
+    Resize_Whole_Board();
+  }
+
+  // Presses the moves in order, each on its crossing.
+  static void Press_All(const std::vector<int32_t> &codes) {
+    for (const int32_t code : codes) Press(Code_Row(code), Code_Line(code));
+  }
+
   QString Path(const QString &name) const { return QDir(folder.path()).filePath(name); }
 
   // Saves and loads through the panels "涯" and "苦", the dialog answering with the name.
@@ -53,6 +91,9 @@ class Saved_Game_Window : public Human_Window {
     QFile file(Path(name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+  }
+  void Write(const QString &name, const Game_File_Bytes &bytes) const {
+    Write(name, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
   }
   void Write(const QString &name, const QByteArray &bytes) const {
     QFile file(Path(name));
