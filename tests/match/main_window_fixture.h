@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/globals.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
