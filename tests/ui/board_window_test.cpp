@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "ui/main_window.h"
+#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
@@ -17,7 +18,7 @@ namespace {
 class BoardWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Start_Program();
+    Start_Held_Program();
     // The start panel would hide the board on the screen.
     MainForm->Panel12->hide();
   }

@@ -53,6 +53,8 @@ void Fill_The_Screen() {
 // Runs the program until `photograph` has run on the maximized window and "结  束" ended it.
 void Run_And_Photograph(const std::function<void()> &photograph) {
   Start_Program();
+  // No clock tick during the test: the automatic first game would change the picture.
+  MainForm->Timer1->stop();
   QTimer::singleShot(0, [&] {
     Fill_The_Screen();
     photograph();
