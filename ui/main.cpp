@@ -1,8 +1,8 @@
 // The program: its title, the main window and the other windows, the event loop.
 #include <QApplication>
 
-#include "match/sound.h"
-#include "match/sound_output.h"
+#include "match/sound/sound.h"
+#include "match/sound/sound_output.h"
 #include "ui/start_up.h"
 
 int main(int argc, char **argv) {

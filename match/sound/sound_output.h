@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "match/sound_mixer.h"
+#include "match/sound/sound_mixer.h"
 
 class Sound_Output {
  public:

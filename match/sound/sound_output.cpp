@@ -1,6 +1,6 @@
 // The output thread: a pull-mode audio sink reading the mixer through a small device, or a
 // timer that renders as many frames as real time asks for and throws them away.
-#include "match/sound_output.h"
+#include "match/sound/sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
