@@ -73,6 +73,12 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Saved games (files/).
+  void Panel11Click();
+  void Panel13Click();
+  void N11Click();
+  void N12Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
