@@ -257,7 +257,7 @@ TEST_F(Refused, GamesNoSaveWrites) {
   }
 }
 
-TEST_F(Refused, NothingForACancelledDialogOrAMissingFileAndOneExtraByteLoads) {
+TEST_F(Refused, NothingForACancelledDialogOrAMissingFileAnUnreadableOneSaysWhyExtraBytesLoad) {
   const Game_Snapshot before;
   answer.reset();
   Click(MainForm->Panel13);
@@ -266,6 +266,18 @@ TEST_F(Refused, NothingForACancelledDialogOrAMissingFileAndOneExtraByteLoads) {
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(Game_Snapshot() == before);
   EXPECT_EQ(requests.size(), 4u) << "one save and three dialogs";
+
+  // A file that opens but cannot be read shows the system's reason.
+  answer = QStringLiteral("/proc/self/mem");
+  Click(MainForm->Panel13);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second, FILE_WARNING_CAPTION);
+  EXPECT_TRUE(messages[0].first.startsWith(QStringLiteral("/proc/self/mem\n")))
+      << messages[0].first.toStdString();
+  EXPECT_TRUE(messages[0].first.contains(QStringLiteral("Input/output error")))
+      << messages[0].first.toStdString();
+  EXPECT_TRUE(Game_Snapshot() == before);
+  messages.clear();
 
   // The menu item loads the same way.
   Write(QStringLiteral("longer.ROV"), good + 'x');
