@@ -174,6 +174,33 @@ TEST_F(Load, NetworkPlayLoadsAsTwoPeopleAndLoadingEndsNetworkPlay) {
   }
 }
 
+TEST_F(Load, TheSamePositionUnderTwoKeysLoadsAlike) {
+  Set_JiBie = 0;
+  Press_Start();
+  Press_All({808, 909, 707, 1010});
+  ZG_Rdm = 17;
+  Save_As(QStringLiteral("a.ROV"));
+  ZG_Rdm = 188;
+  Save_As(QStringLiteral("b.ROV"));
+  const QByteArray a = Contents(QStringLiteral("a.ROV")), b = Contents(QStringLiteral("b.ROV"));
+  EXPECT_EQ(a.left(100), b.left(100));
+  // The counter's own field is its low byte XOR the key, so 0 in every file.
+  for (int i = 100; i < 1018; ++i) EXPECT_TRUE(i == 109 || a[i] != b[i]) << i;
+  EXPECT_EQ(a[109], '\0');
+  EXPECT_EQ(b[109], '\0');
+
+  Restart_Program();
+  Load_From(QStringLiteral("a.ROV"));
+  const Game_Snapshot from_a;
+  Restart_Program();
+  Load_From(QStringLiteral("b.ROV"));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ZG_Rdm, 188) << "the counter itself is stored with the game";
+  ZG_Rdm = 17;
+  EXPECT_TRUE(Game_Snapshot() == from_a);
+  EXPECT_EQ(QiZi_Step[4], 1010);
+}
+
 TEST_F(Load, PointsAbove255ComeBackAsTheirLowByte) {
   tot = 300;
   shu = 7;
