@@ -235,7 +235,7 @@ TEST_F(Threat_Test, DoubleThreeShapes) {
   EXPECT_FALSE(Find_2Hou3(8, 8, BLACK)) << "a three against a dead point does not count";
 }
 
-// The counters' scans as the rules describe them, square by square and direction by
+// The counters' scans written out plainly, square by square and direction by
 // direction, returning the result instead of writing the global.
 bool Stone(int32_t Row, int32_t Line, int32_t which) {
   return QiZi[Row][Line] == which;
