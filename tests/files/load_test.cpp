@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ended_Case{"PersonsFiveAgainstTheComputer", 60, 0, {708}, 500 + 2 + BLACK, 5, ""}),
     [](const testing::TestParamInfo<Ended_Case> &info) { return std::string(info.param.name); });
 
-TEST_F(Load, NetworkPlayLoadsAsTwoPeopleAndLoadingEndsNetworkPlay) {
+TEST_F(Load, NetworkPlayLoadsAsTwoPeopleAndOnlyAGoodFileEndsNetworkPlay) {
   Set_JiBie = -100;
   Press_Start();
   Save_As(QStringLiteral("network.ROV"));
@@ -172,6 +172,15 @@ TEST_F(Load, NetworkPlayLoadsAsTwoPeopleAndLoadingEndsNetworkPlay) {
     EXPECT_FALSE(Listen_Checked);
     EXPECT_EQ(Set_JB_bak, 60);
   }
+
+  // A refused file leaves network play as it was.
+  Connected = true;
+  Set_JiBie = -100;
+  Write(QStringLiteral("short.ROV"), Contents(QStringLiteral("network.ROV")).left(500));
+  Load_From(QStringLiteral("short.ROV"));
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(Connected);
+  EXPECT_EQ(Set_JiBie, -100);
 }
 
 TEST_F(Load, TheSamePositionUnderTwoKeysLoadsAlike) {
