@@ -1,5 +1,6 @@
 // The saved-game loader under libFuzzer: every input goes through the real loader on the real
-// main window (offscreen), and the game on the board must afterwards be sound or untouched.
+// main window (offscreen); the game must afterwards be sound or untouched, and a running game
+// loaded may be played on with a press and an undo.
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "tests/files/loaded_game_check.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
+#include "view/geometry.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t max_size);
 
@@ -39,6 +41,20 @@ void Make_Saveable(Saved_Game &game) {
       continue;
     }
     taken[move.Row][move.Line] = true;
+  }
+}
+
+// The person's press on a free crossing, the first from the one the byte names (the computer
+// replies against the computer), then the undo panel.
+void Play_On(uint8_t where) {
+  const int32_t crossings = MAX * MAX;
+  for (int32_t i = 0; i < crossings; ++i) {
+    const int32_t n = (where + i) % crossings;
+    const int32_t Row = n / MAX + 1, Line = n % MAX + 1;
+    if (QiZi[Row][Line] <= 2) continue;
+    MainForm->FormMouseDown(Qt::LeftButton, Crossing_X(Row), Crossing_Y(Line));
+    MainForm->Panel19Click();
+    return;
   }
 }
 
@@ -84,6 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       fprintf(stderr, "loaded an unsound game: %s\n", fault.c_str());
       abort();
     }
+    // A byte after the file's own, which the loader ignores, can ask for the game to go on; only
+    // one in four does, as a computer move under the sanitizers takes a hundred loads' time.
+    if (InTheWork == 1 && size > GAME_FILE_SIZE && data[GAME_FILE_SIZE] % 4 == 0)
+      Play_On(data[GAME_FILE_SIZE] / 4);
   } else if (!(QiZi == board && QiZi_Step == moves && Game_Of_Globals() == fields)) {
     fprintf(stderr, "a refused file changed the game\n");
     abort();
