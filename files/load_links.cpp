@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 
 void End_Network_Play_Before_Load() {
+  // As after the disconnect panel: not connected, not listening, back to the mode before.
   if (!Connected && !Listen_Checked && Set_JiBie >= 0) return;
   Connected = false;
   Set_JiBie = Set_JB_bak;

@@ -1,6 +1,5 @@
-// The saved-game loader under libFuzzer: every input goes through the real loader on the real
-// main window (offscreen); the game must afterwards be sound or untouched, and a running game
-// loaded may be played on with a press and an undo.
+// The saved-game loader under libFuzzer, on the real offscreen main window: the game must be sound
+// or untouched after every input, and a loaded running game may be played on.
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
