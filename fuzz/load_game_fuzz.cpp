@@ -9,6 +9,7 @@
 #include "files/load_game.h"
 #include "game/globals.h"
 #include "tests/files/loaded_game_check.h"
+#include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "view/geometry.h"
@@ -64,6 +65,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   new QApplication(*argc, *argv);
   Start_Program();
   MainForm->Timer1->stop();
+  // The reward windows that points from a file can bring come and go at once, as no one is
+  // there to close them.
+  Dialogs.show_modal = [](QDialog &) { return 0; };
+  Dialogs.message_box = [](const QString &, const QString &) {};
   MainForm->show();
   return 0;
 }
