@@ -11,6 +11,7 @@ class Random_Generator {
     state_ = state_ * 134775813u + 1u;
     return static_cast<int32_t>((static_cast<uint64_t>(state_) * static_cast<uint32_t>(n)) >> 32);
   }
+  uint32_t State() const { return state_; }
 
  private:
   uint32_t state_ = 0;
