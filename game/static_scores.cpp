@@ -5,6 +5,7 @@
 #include "game/find.h"
 #include "game/globals.h"
 #include "game/score_word.h"
+#include "game/trial_tables.h"
 
 namespace {
 
@@ -126,16 +127,14 @@ void c_ZhiMing_Fen(int32_t Which) {
 
 void c_Pre_One_Fen(int32_t Which) {
   Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
+  // The counters of each trial stone, read from the runs and windows of this board.
+  trial_tables::Prepare(Which);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] != EMPTY || QiZiFen_J[Row][Line] + QiZiFen_F[Row][Line] <= 2 * GGGG) {
         continue;
       }
-      QiZi[Row][Line] = Which;
-      Find_Huo3s(Row, Line, Which);
-      Find_2_0_1s(Row, Line, Which);
-      Find_Chong4s(Row, Line, Which);
-      QiZi[Row][Line] = EMPTY;
+      trial_tables::Detect(Row, Line);
 
       int32_t Find_All = 10 * (FindChong4s % 100) + FindHuo3s % 100 + FindTiao3s % 100;
       // A forbidden black double three is worth nothing, whatever else it makes.

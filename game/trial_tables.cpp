@@ -1,0 +1,245 @@
+// The counters' results for a trial stone from the board's runs and line windows. A trial
+// stone changes only its own lines, so every other cell's runs stay those of the board, and
+// the four counter's trials need the stone's own runs only at the two ends of its run.
+#include "game/trial_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "game/directions.h"
+#include "game/globals.h"
+#include "game/line_patterns.h"
+
+namespace trial_tables {
+
+namespace {
+
+// A cell of a line window seen by the prepared colour.
+constexpr int32_t OWN = 0, OPEN = 1, OTHER = 2;
+constexpr int32_t WINDOW_CELLS = 10;  // k = -5 .. -1 and 1 .. 5; the trial stone sits at 0
+constexpr int32_t WINDOWS = 59049;    // 3^10
+
+// One window's hits: bits 0..2 a live three with its middle stone at offset -1, 0, 1; bits
+// 3..6 a split three with its gap at -2, -1, 1, 2. Built from the counters' own patterns on
+// a line of eleven cells with the trial stone in the middle, once at start-up.
+const std::array<uint8_t, WINDOWS> Window_Hits = [] {
+  std::array<uint8_t, WINDOWS> hits{};
+  for (int32_t index = 0; index < WINDOWS; ++index) {
+    int32_t cell[11] = {};
+    for (int32_t k = -5, rest = index; k <= 5; ++k) {
+      if (k == 0) continue;
+      cell[k + 5] = rest % 3;
+      rest /= 3;
+    }
+    cell[5] = OWN;
+    auto at = [&](int32_t k) { return cell[k + 5]; };
+    uint8_t h = 0;
+    for (int32_t m = -1; m <= 1; ++m) {
+      if (at(m - 1) == OWN && at(m) == OWN && at(m + 1) == OWN && at(m - 2) == OPEN &&
+          at(m + 2) == OPEN && (at(m - 3) == OPEN || at(m + 3) == OPEN))
+        h |= static_cast<uint8_t>(1 << (m + 1));
+    }
+    constexpr int32_t gaps[4] = {-2, -1, 1, 2};
+    for (int32_t n = 0; n < 4; ++n) {
+      const int32_t g = gaps[n];
+      if (at(g) != OPEN || at(g - 1) != OWN || at(g + 1) != OWN) continue;
+      const bool split = at(g + 2) == OWN
+                             ? at(g - 2) == OPEN && at(g + 3) == OPEN
+                             : at(g - 2) == OWN && at(g + 2) == OPEN && at(g - 3) == OPEN;
+      if (split) h |= static_cast<uint8_t>(1 << (3 + n));
+    }
+    hits[static_cast<std::size_t>(index)] = h;
+  }
+  return hits;
+}();
+
+// An entry of a counter's scan table: the direction and the bit of the window hits it reads.
+struct Scan_Entry {
+  uint8_t direction, bit;
+};
+
+// The position along direction d of an offset on its line.
+constexpr int32_t Along(const Direction &d, int32_t dr, int32_t dl) {
+  return d.dr != 0 ? dr / d.dr : dl / d.dl;
+}
+
+constexpr std::array<Scan_Entry, Three_Middles.size()> Middle_Scan = [] {
+  std::array<Scan_Entry, Three_Middles.size()> scan{};
+  for (std::size_t n = 0; n < Three_Middles.size(); ++n) {
+    const Near_Cell &c = Three_Middles[n];
+    const int32_t m = Along(Directions[c.direction], c.dr, c.dl);
+    scan[n] = {static_cast<uint8_t>(c.direction), static_cast<uint8_t>(m + 1)};
+  }
+  return scan;
+}();
+
+// The gaps in scan order without the crossing itself, which holds the trial stone.
+constexpr std::array<Scan_Entry, Split_Gaps.size() - 4> Gap_Scan = [] {
+  std::array<Scan_Entry, Split_Gaps.size() - 4> scan{};
+  std::size_t n = 0;
+  for (const Near_Cell &c : Split_Gaps) {
+    if (c.dr == 0 && c.dl == 0) continue;
+    const int32_t g = Along(Directions[c.direction], c.dr, c.dl);
+    scan[n++] = {static_cast<uint8_t>(c.direction),
+                 static_cast<uint8_t>(3 + (g < 0 ? g + 2 : g + 1))};
+  }
+  return scan;
+}();
+
+// The trials of the four counter in its order (the crossing itself left out): offset,
+// direction and signed distance along it.
+struct Trial {
+  int32_t dr, dl;
+  int32_t direction;
+  int32_t distance;
+};
+
+constexpr std::array<Trial, 32> Four_Trials = [] {
+  std::array<Trial, 32> trials{};
+  std::size_t n = 0;
+  for (int32_t dr = -4; dr <= 4; ++dr)
+    for (int32_t dl = -4; dl <= 4; ++dl) {
+      if ((dr == 0 && dl == 0) || !(dr * dl == 0 || dr == dl || dr == -dl)) continue;
+      for (int32_t i = 0; i < 4; ++i) {
+        const Direction &d = Directions[static_cast<std::size_t>(i)];
+        if (On_Line(dr, dl, d, 0, 0)) trials[n++] = {dr, dl, i, Along(d, dr, dl)};
+      }
+    }
+  return trials;
+}();
+
+// A run of the five test: 0 shorter than five, 1 exactly five, 2 six or more.
+constexpr uint8_t Run_Class(int32_t run) {
+  return run < 5 ? 0 : (run == 5 ? 1 : 2);
+}
+
+// The five test of a stone from the classes of its four runs (two bits each, the lines in
+// their order): bit 0 the result, bit 1 Find_Six, bits 2..4 the index + 1 of the last line
+// of five or more, which the test writes into FindChong4s. One table per overline rule.
+constexpr std::array<std::array<uint8_t, 256>, 2> Five_Outcome = [] {
+  std::array<std::array<uint8_t, 256>, 2> outcome{};
+  for (int32_t rule = 0; rule < 2; ++rule)
+    for (int32_t code = 0; code < 256; ++code) {
+      bool result = false, six = false;
+      int32_t last = 0;
+      for (int32_t i = 0; i < 4; ++i) {
+        const int32_t c = code >> (2 * i) & 3;
+        if (c == 0) continue;
+        result = true;
+        last = i + 1;
+        if (c == 2 && rule == 1) {
+          six = true;
+          result = false;
+          break;
+        }
+      }
+      outcome[static_cast<std::size_t>(rule)][static_cast<std::size_t>(code)] =
+          static_cast<uint8_t>((result ? 1 : 0) | (six ? 2 : 0) | last << 2);
+    }
+  return outcome;
+}();
+
+// The runs of the prepared colour beside each crossing: back along -d and ahead along +d,
+// each counted up to five as the five test counts them, and the classes of the runs that a
+// stone on the crossing would make. One row and line of zero runs surround the board.
+struct Runs {
+  uint8_t back[4];
+  uint8_t ahead[4];
+  uint8_t classes;
+};
+
+Runs runs[MAX_LINES + 2][MAX_LINES + 2];
+int32_t prepared = BLACK;
+
+uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
+  return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
+}
+
+int32_t Window_Index(int32_t Row, int32_t Line, const Direction &d) {
+  int32_t index = 0;
+  for (int32_t k = 5; k >= -5; --k) {
+    if (k == 0) continue;
+    const int32_t code = QiZi[Row + k * d.dr][Line + k * d.dl];
+    index = index * 3 + (code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER));
+  }
+  return index;
+}
+
+}  // namespace
+
+void Prepare(int32_t which) {
+  prepared = which;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      Runs &r = runs[Row][Line];
+      r.back[0] = Step_Run(Row - 1, Line, runs[Row - 1][Line].back[0]);
+      r.back[1] = Step_Run(Row, Line - 1, runs[Row][Line - 1].back[1]);
+      r.back[2] = Step_Run(Row - 1, Line + 1, runs[Row - 1][Line + 1].back[2]);
+      r.back[3] = Step_Run(Row - 1, Line - 1, runs[Row - 1][Line - 1].back[3]);
+    }
+  }
+  for (int32_t Row = MAX; Row >= 1; --Row) {
+    for (int32_t Line = MAX; Line >= 1; --Line) {
+      Runs &r = runs[Row][Line];
+      r.ahead[0] = Step_Run(Row + 1, Line, runs[Row + 1][Line].ahead[0]);
+      r.ahead[1] = Step_Run(Row, Line + 1, runs[Row][Line + 1].ahead[1]);
+      r.ahead[2] = Step_Run(Row + 1, Line - 1, runs[Row + 1][Line - 1].ahead[2]);
+      r.ahead[3] = Step_Run(Row + 1, Line + 1, runs[Row + 1][Line + 1].ahead[3]);
+      uint8_t classes = 0;
+      for (int32_t i = 0; i < 4; ++i)
+        classes |= static_cast<uint8_t>(Run_Class(1 + r.back[i] + r.ahead[i]) << (2 * i));
+      r.classes = classes;
+    }
+  }
+}
+
+void Detect(int32_t Row, int32_t Line) {
+  uint8_t hits[4];
+  for (std::size_t i = 0; i < 4; ++i)
+    hits[i] = Window_Hits[static_cast<std::size_t>(Window_Index(Row, Line, Directions[i]))];
+
+  FindHuo3s = 0;
+  for (const Scan_Entry &e : Middle_Scan) {
+    if (hits[e.direction] >> e.bit & 1)
+      FindHuo3s = FindHuo3s % 100 + Directions[e.direction].code + 1;
+  }
+
+  FindTiao3s = 0;
+  int32_t first = 0, second = 0;
+  for (const Scan_Entry &e : Gap_Scan) {
+    if (!(hits[e.direction] >> e.bit & 1)) continue;
+    if (first == 0)
+      first = Directions[e.direction].code;
+    else
+      second = Directions[e.direction].code;
+    ++FindTiao3s;
+  }
+  if (FindTiao3s == 2 && first == second) FindTiao3s = 1;
+  if (FindTiao3s > 0) FindTiao3s += first;
+
+  const Runs &p = runs[Row][Line];
+  const auto &outcome = Five_Outcome[Rule_Overline() ? 1 : 0];
+  FindChong4s = 0;
+  for (const Trial &t : Four_Trials) {
+    const int32_t TRow = Row + t.dr, TLine = Line + t.dl;
+    if (QiZi[TRow][TLine] != EMPTY) continue;
+    const Runs &r = runs[TRow][TLine];
+    uint32_t classes = r.classes;
+    const auto i = static_cast<std::size_t>(t.direction);
+    // At the end of the trial stone's own run the two runs join through it.
+    int32_t joined = -1;
+    if (t.distance > 0 && p.ahead[i] == t.distance - 1)
+      joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
+    else if (t.distance < 0 && p.back[i] == -t.distance - 1)
+      joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
+    if (joined >= 0)
+      classes = (classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
+    const uint8_t o = outcome[classes];
+    if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
+    if (o & 1) ++FindChong4s;
+    Find_Six = (o & 2) != 0;
+  }
+}
+
+}  // namespace trial_tables
