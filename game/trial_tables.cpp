@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 #include "game/directions.h"
@@ -109,6 +110,27 @@ constexpr std::array<Trial, 32> Four_Trials = [] {
   return trials;
 }();
 
+// The index in Four_Trials of the trial at a distance -5 .. 5 along a direction (-1 for
+// none: the crossing itself and the fifth cell lie beyond the counter's reach), and of the
+// trial at an offset.
+constexpr std::array<std::array<int32_t, 11>, 4> Trial_At = [] {
+  std::array<std::array<int32_t, 11>, 4> at{};
+  for (auto &line : at) line.fill(-1);
+  for (std::size_t n = 0; n < Four_Trials.size(); ++n)
+    at[static_cast<std::size_t>(Four_Trials[n].direction)]
+      [static_cast<std::size_t>(Four_Trials[n].distance + 5)] = static_cast<int32_t>(n);
+  return at;
+}();
+
+constexpr std::array<std::array<int32_t, 9>, 9> Trial_By_Offset = [] {
+  std::array<std::array<int32_t, 9>, 9> at{};
+  for (auto &row : at) row.fill(-1);
+  for (std::size_t n = 0; n < Four_Trials.size(); ++n)
+    at[static_cast<std::size_t>(Four_Trials[n].dr + 4)]
+      [static_cast<std::size_t>(Four_Trials[n].dl + 4)] = static_cast<int32_t>(n);
+  return at;
+}();
+
 // A run of the five test: 0 shorter than five, 1 exactly five, 2 six or more.
 constexpr uint8_t Run_Class(int32_t run) {
   return run < 5 ? 0 : (run == 5 ? 1 : 2);
@@ -152,6 +174,13 @@ struct Runs {
 Runs runs[MAX_LINES + 2][MAX_LINES + 2];
 int32_t prepared = BLACK;
 
+// The empty crossings where a stone of the prepared colour alone makes five or more.
+struct Crossing {
+  int32_t Row, Line;
+};
+Crossing five_point[MAX_MOVES];
+int32_t five_points = 0;
+
 uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
   return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
 }
@@ -164,6 +193,20 @@ int32_t Window_Index(int32_t Row, int32_t Line, const Direction &d) {
     index = index * 3 + (code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER));
   }
   return index;
+}
+
+// The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
+// of the stone's own run the two runs join through it, elsewhere they are the board's.
+uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
+  const Runs &r = runs[Row + t.dr][Line + t.dl];
+  const auto i = static_cast<std::size_t>(t.direction);
+  int32_t joined = -1;
+  if (t.distance > 0 && p.ahead[i] == t.distance - 1)
+    joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
+  else if (t.distance < 0 && p.back[i] == -t.distance - 1)
+    joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
+  if (joined < 0) return r.classes;
+  return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
 }
 
 }  // namespace
@@ -190,6 +233,13 @@ void Prepare(int32_t which) {
       for (int32_t i = 0; i < 4; ++i)
         classes |= static_cast<uint8_t>(Run_Class(1 + r.back[i] + r.ahead[i]) << (2 * i));
       r.classes = classes;
+    }
+  }
+  five_points = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY)
+        five_point[five_points++] = {Row, Line};
     }
   }
 }
@@ -220,25 +270,37 @@ void Detect(int32_t Row, int32_t Line) {
 
   const Runs &p = runs[Row][Line];
   const auto &outcome = Five_Outcome[Rule_Overline() ? 1 : 0];
+  // Only the ends of the stone's own runs and the crossings that already complete a five can
+  // add to the count or the direction; every other trial leaves the four count alone.
+  uint32_t telling = 0;
+  uint8_t outcomes[32];
+  auto consider = [&](int32_t n) {
+    if (n < 0 || telling >> n & 1) return;
+    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) return;
+    telling |= 1u << n;
+    outcomes[n] = outcome[Trial_Classes(p, Row, Line, t)];
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
+    consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
+  }
+  for (int32_t k = 0; k < five_points; ++k) {
+    const int32_t dr = five_point[k].Row - Row, dl = five_point[k].Line - Line;
+    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4) consider(Trial_By_Offset[dr + 4][dl + 4]);
+  }
   FindChong4s = 0;
-  for (const Trial &t : Four_Trials) {
-    const int32_t TRow = Row + t.dr, TLine = Line + t.dl;
-    if (QiZi[TRow][TLine] != EMPTY) continue;
-    const Runs &r = runs[TRow][TLine];
-    uint32_t classes = r.classes;
-    const auto i = static_cast<std::size_t>(t.direction);
-    // At the end of the trial stone's own run the two runs join through it.
-    int32_t joined = -1;
-    if (t.distance > 0 && p.ahead[i] == t.distance - 1)
-      joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
-    else if (t.distance < 0 && p.back[i] == -t.distance - 1)
-      joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
-    if (joined >= 0)
-      classes = (classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
-    const uint8_t o = outcome[classes];
+  for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
+    const uint8_t o = outcomes[std::countr_zero(rest)];
     if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
     if (o & 1) ++FindChong4s;
-    Find_Six = (o & 2) != 0;
+  }
+  // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
+  for (int32_t n = 31; n >= 0; --n) {
+    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
+    Find_Six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0;
+    break;
   }
 }
 
