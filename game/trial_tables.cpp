@@ -18,8 +18,10 @@ namespace {
 
 // A cell of a line window seen by the prepared colour.
 constexpr int32_t OWN = 0, OPEN = 1, OTHER = 2;
-constexpr int32_t WINDOW_CELLS = 10;  // k = -5 .. -1 and 1 .. 5; the trial stone sits at 0
-constexpr int32_t WINDOWS = 59049;    // 3^10
+// A window is the eleven cells k = -5 .. 5 as base-3 digits, k = -5 lowest; the digit of the
+// crossing itself, k = 0, is read as the trial stone whatever it holds.
+constexpr int32_t WINDOWS = 177147;   // 3^11
+constexpr int32_t TOP_DIGIT = 59049;  // 3^10, the weight of k = 5
 
 // One window's hits: bits 0..2 a live three with its middle stone at offset -1, 0, 1; bits
 // 3..6 a split three with its gap at -2, -1, 1, 2. Built from the counters' own patterns on
@@ -29,7 +31,6 @@ const std::array<uint8_t, WINDOWS> Window_Hits = [] {
   for (int32_t index = 0; index < WINDOWS; ++index) {
     int32_t cell[11] = {};
     for (int32_t k = -5, rest = index; k <= 5; ++k) {
-      if (k == 0) continue;
       cell[k + 5] = rest % 3;
       rest /= 3;
     }
@@ -86,6 +87,41 @@ constexpr std::array<Scan_Entry, Split_Gaps.size() - 4> Gap_Scan = [] {
                  static_cast<uint8_t>(3 + (g < 0 ? g + 2 : g + 1))};
   }
   return scan;
+}();
+
+// FindHuo3s for every choice of the four lines' live-three bits (three a line, the first
+// line lowest), and FindTiao3s for every choice of their split-three bits (four a line),
+// each counted in the scan order of its counter.
+const std::array<int32_t, 1 << 12> Huo3s_Of = [] {
+  std::array<int32_t, 1 << 12> result{};
+  for (uint32_t key = 0; key < result.size(); ++key) {
+    int32_t huo3 = 0;
+    for (const Scan_Entry &e : Middle_Scan) {
+      if (key >> (3 * e.direction + e.bit) & 1)
+        huo3 = huo3 % 100 + Directions[e.direction].code + 1;
+    }
+    result[key] = huo3;
+  }
+  return result;
+}();
+
+const std::array<int32_t, 1 << 16> Tiao3s_Of = [] {
+  std::array<int32_t, 1 << 16> result{};
+  for (uint32_t key = 0; key < result.size(); ++key) {
+    int32_t tiao3 = 0, first = 0, second = 0;
+    for (const Scan_Entry &e : Gap_Scan) {
+      if (!(key >> (4 * e.direction + e.bit - 3) & 1)) continue;
+      if (first == 0)
+        first = Directions[e.direction].code;
+      else
+        second = Directions[e.direction].code;
+      ++tiao3;
+    }
+    // Two overlapping split threes on one line, [.X.XX.X.] through the middle pair, are one.
+    if (tiao3 == 2 && first == second) tiao3 = 1;
+    result[key] = tiao3 > 0 ? tiao3 + first : 0;
+  }
+  return result;
 }();
 
 // The trials of the four counter in its order (the crossing itself left out): offset,
@@ -173,6 +209,7 @@ struct Runs {
 
 Runs runs[MAX_LINES + 2][MAX_LINES + 2];
 int32_t prepared = BLACK;
+int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
 
 // The empty crossings where a stone of the prepared colour alone makes five or more.
 struct Crossing {
@@ -185,14 +222,25 @@ uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
   return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
 }
 
-int32_t Window_Index(int32_t Row, int32_t Line, const Direction &d) {
+int32_t Digit(int32_t Row, int32_t Line) {
+  const int32_t code = QiZi[Row][Line];
+  return code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER);
+}
+
+// The windows of every crossing along one line of the board, from its first crossing
+// (Row, Line) on: each window is the one before shifted by one cell.
+void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
+  const Direction &d = Directions[i];
   int32_t index = 0;
-  for (int32_t k = 5; k >= -5; --k) {
-    if (k == 0) continue;
-    const int32_t code = QiZi[Row + k * d.dr][Line + k * d.dl];
-    index = index * 3 + (code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER));
+  for (int32_t k = 5; k >= -5; --k) index = index * 3 + Digit(Row + k * d.dr, Line + k * d.dl);
+  for (;;) {
+    window[i][Row][Line] = index;
+    const int32_t out = Digit(Row - 5 * d.dr, Line - 5 * d.dl);
+    Row += d.dr;
+    Line += d.dl;
+    if (Row < 1 || Row > MAX || Line < 1 || Line > MAX) return;
+    index = (index - out) / 3 + Digit(Row + 5 * d.dr, Line + 5 * d.dl) * TOP_DIGIT;
   }
-  return index;
 }
 
 // The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
@@ -235,6 +283,15 @@ void Prepare(int32_t which) {
       r.classes = classes;
     }
   }
+  // Every line of the board once, from its first crossing.
+  for (int32_t k = 1; k <= MAX; ++k) {
+    Slide_Windows(0, 1, k);
+    Slide_Windows(1, k, 1);
+    Slide_Windows(2, 1, k);
+    if (k > 1) Slide_Windows(2, k, MAX);
+    Slide_Windows(3, 1, k);
+    if (k > 1) Slide_Windows(3, k, 1);
+  }
   five_points = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
@@ -247,26 +304,15 @@ void Prepare(int32_t which) {
 void Detect(int32_t Row, int32_t Line) {
   uint8_t hits[4];
   for (std::size_t i = 0; i < 4; ++i)
-    hits[i] = Window_Hits[static_cast<std::size_t>(Window_Index(Row, Line, Directions[i]))];
+    hits[i] = Window_Hits[static_cast<std::size_t>(window[i][Row][Line])];
 
-  FindHuo3s = 0;
-  for (const Scan_Entry &e : Middle_Scan) {
-    if (hits[e.direction] >> e.bit & 1)
-      FindHuo3s = FindHuo3s % 100 + Directions[e.direction].code + 1;
+  uint32_t live = 0, split = 0;
+  for (uint32_t i = 0; i < 4; ++i) {
+    live |= (hits[i] & 7u) << (3 * i);
+    split |= (hits[i] >> 3 & 15u) << (4 * i);
   }
-
-  FindTiao3s = 0;
-  int32_t first = 0, second = 0;
-  for (const Scan_Entry &e : Gap_Scan) {
-    if (!(hits[e.direction] >> e.bit & 1)) continue;
-    if (first == 0)
-      first = Directions[e.direction].code;
-    else
-      second = Directions[e.direction].code;
-    ++FindTiao3s;
-  }
-  if (FindTiao3s == 2 && first == second) FindTiao3s = 1;
-  if (FindTiao3s > 0) FindTiao3s += first;
+  FindHuo3s = Huo3s_Of[live];
+  FindTiao3s = Tiao3s_Of[split];
 
   const Runs &p = runs[Row][Line];
   const auto &outcome = Five_Outcome[Rule_Overline() ? 1 : 0];
