@@ -205,26 +205,69 @@ struct Runs {
   uint8_t back[4];
   uint8_t ahead[4];
   uint8_t classes;
+  bool operator==(const Runs &) const = default;
 };
 
-Runs runs[MAX_LINES + 2][MAX_LINES + 2];
-int32_t prepared = BLACK;
-int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
+// What the three counters leave for a trial stone; six is -1 when no trial was empty, so
+// that Find_Six keeps its value.
+struct Result {
+  int32_t huo3, tiao3, chong4;
+  int8_t six;
+  bool valid;
+};
 
-// The empty crossings where a stone of the prepared colour alone makes five or more.
 struct Crossing {
   int32_t Row, Line;
 };
-Crossing five_point[MAX_MOVES];
-int32_t five_points = 0;
+
+// Everything one colour's trial stones are read from, kept from one pass to the next: the
+// board it was made for, so that the next pass updates only around the crossings that
+// changed, and the results of the crossings whose surroundings have not changed since.
+struct Colour_State {
+  bool built = false;
+  int32_t lines = 0;
+  bool overline = false;
+  int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
+  Runs runs[MAX_LINES + 2][MAX_LINES + 2];
+  int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
+  Result result[MAX_LINES + 1][MAX_LINES + 1];
+  // The empty crossings where a stone of this colour alone makes five or more.
+  Crossing five_point[MAX_MOVES];
+  int32_t five_points;
+};
+
+Colour_State states[2];
+Colour_State *state = &states[0];
+int32_t prepared = BLACK;
+
+constexpr std::array<int32_t, 11> Power_Of_Three = [] {
+  std::array<int32_t, 11> power{};
+  power[0] = 1;
+  for (std::size_t k = 1; k < power.size(); ++k) power[k] = power[k - 1] * 3;
+  return power;
+}();
+
+bool On_Board(int32_t Row, int32_t Line) {
+  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
+}
 
 uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
   return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
 }
 
-int32_t Digit(int32_t Row, int32_t Line) {
-  const int32_t code = QiZi[Row][Line];
+int32_t Digit_Of_Code(int32_t code) {
   return code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER);
+}
+
+int32_t Digit(int32_t Row, int32_t Line) {
+  return Digit_Of_Code(QiZi[Row][Line]);
+}
+
+uint8_t Classes_Of(const Runs &r) {
+  uint8_t classes = 0;
+  for (int32_t i = 0; i < 4; ++i)
+    classes |= static_cast<uint8_t>(Run_Class(1 + r.back[i] + r.ahead[i]) << (2 * i));
+  return classes;
 }
 
 // The windows of every crossing along one line of the board, from its first crossing
@@ -234,53 +277,49 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   int32_t index = 0;
   for (int32_t k = 5; k >= -5; --k) index = index * 3 + Digit(Row + k * d.dr, Line + k * d.dl);
   for (;;) {
-    window[i][Row][Line] = index;
+    state->window[i][Row][Line] = index;
     const int32_t out = Digit(Row - 5 * d.dr, Line - 5 * d.dl);
     Row += d.dr;
     Line += d.dl;
-    if (Row < 1 || Row > MAX || Line < 1 || Line > MAX) return;
+    if (!On_Board(Row, Line)) return;
     index = (index - out) / 3 + Digit(Row + 5 * d.dr, Line + 5 * d.dl) * TOP_DIGIT;
   }
 }
 
-// The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
-// of the stone's own run the two runs join through it, elsewhere they are the board's.
-uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
-  const Runs &r = runs[Row + t.dr][Line + t.dl];
-  const auto i = static_cast<std::size_t>(t.direction);
-  int32_t joined = -1;
-  if (t.distance > 0 && p.ahead[i] == t.distance - 1)
-    joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
-  else if (t.distance < 0 && p.back[i] == -t.distance - 1)
-    joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
-  if (joined < 0) return r.classes;
-  return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
-}
-
-}  // namespace
-
-void Prepare(int32_t which) {
-  prepared = which;
+void Find_Five_Points() {
+  state->five_points = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      Runs &r = runs[Row][Line];
-      r.back[0] = Step_Run(Row - 1, Line, runs[Row - 1][Line].back[0]);
-      r.back[1] = Step_Run(Row, Line - 1, runs[Row][Line - 1].back[1]);
-      r.back[2] = Step_Run(Row - 1, Line + 1, runs[Row - 1][Line + 1].back[2]);
-      r.back[3] = Step_Run(Row - 1, Line - 1, runs[Row - 1][Line - 1].back[3]);
+      if (state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY)
+        state->five_point[state->five_points++] = {Row, Line};
+    }
+  }
+}
+
+void Build() {
+  Colour_State &s = *state;
+  s.built = true;
+  s.lines = MAX;
+  s.overline = Rule_Overline();
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      s.seen[Row][Line] = QiZi[Row][Line];
+      s.result[Row][Line].valid = false;
+      Runs &r = s.runs[Row][Line];
+      r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
+      r.back[1] = Step_Run(Row, Line - 1, s.runs[Row][Line - 1].back[1]);
+      r.back[2] = Step_Run(Row - 1, Line + 1, s.runs[Row - 1][Line + 1].back[2]);
+      r.back[3] = Step_Run(Row - 1, Line - 1, s.runs[Row - 1][Line - 1].back[3]);
     }
   }
   for (int32_t Row = MAX; Row >= 1; --Row) {
     for (int32_t Line = MAX; Line >= 1; --Line) {
-      Runs &r = runs[Row][Line];
-      r.ahead[0] = Step_Run(Row + 1, Line, runs[Row + 1][Line].ahead[0]);
-      r.ahead[1] = Step_Run(Row, Line + 1, runs[Row][Line + 1].ahead[1]);
-      r.ahead[2] = Step_Run(Row + 1, Line - 1, runs[Row + 1][Line - 1].ahead[2]);
-      r.ahead[3] = Step_Run(Row + 1, Line + 1, runs[Row + 1][Line + 1].ahead[3]);
-      uint8_t classes = 0;
-      for (int32_t i = 0; i < 4; ++i)
-        classes |= static_cast<uint8_t>(Run_Class(1 + r.back[i] + r.ahead[i]) << (2 * i));
-      r.classes = classes;
+      Runs &r = s.runs[Row][Line];
+      r.ahead[0] = Step_Run(Row + 1, Line, s.runs[Row + 1][Line].ahead[0]);
+      r.ahead[1] = Step_Run(Row, Line + 1, s.runs[Row][Line + 1].ahead[1]);
+      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.runs[Row + 1][Line - 1].ahead[2]);
+      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.runs[Row + 1][Line + 1].ahead[3]);
+      r.classes = Classes_Of(r);
     }
   }
   // Every line of the board once, from its first crossing.
@@ -292,30 +331,115 @@ void Prepare(int32_t which) {
     Slide_Windows(3, 1, k);
     if (k > 1) Slide_Windows(3, k, 1);
   }
-  five_points = 0;
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY)
-        five_point[five_points++] = {Row, Line};
+  Find_Five_Points();
+}
+
+// The results that read the crossing: every crossing on its four lines within `reach`.
+void Forget_Around(int32_t Row, int32_t Line, int32_t reach) {
+  state->result[Row][Line].valid = false;
+  for (const Direction &d : Directions) {
+    for (int32_t k = 1; k <= reach; ++k) {
+      if (On_Board(Row + k * d.dr, Line + k * d.dl))
+        state->result[Row + k * d.dr][Line + k * d.dl].valid = false;
+      if (On_Board(Row - k * d.dr, Line - k * d.dl))
+        state->result[Row - k * d.dr][Line - k * d.dl].valid = false;
     }
   }
 }
 
-void Detect(int32_t Row, int32_t Line) {
-  uint8_t hits[4];
-  for (std::size_t i = 0; i < 4; ++i)
-    hits[i] = Window_Hits[static_cast<std::size_t>(window[i][Row][Line])];
+// A run that changed: the crossing's own results, and those of the trial stones whose four
+// counter reads it, if the crossing is empty; a stone's runs only carry the count on.
+void Runs_Changed(int32_t Row, int32_t Line, bool &five_points_changed) {
+  Runs &r = state->runs[Row][Line];
+  const uint8_t classes = Classes_Of(r);
+  if ((classes != 0) != (r.classes != 0)) five_points_changed = true;
+  r.classes = classes;
+  if (QiZi[Row][Line] == EMPTY) Forget_Around(Row, Line, 4);
+}
 
-  uint32_t live = 0, split = 0;
-  for (uint32_t i = 0; i < 4; ++i) {
-    live |= (hits[i] & 7u) << (3 * i);
-    split |= (hits[i] >> 3 & 15u) << (4 * i);
+// The crossings that changed since the last pass, in board order, so that the runs along
+// every line are carried forwards from crossings already brought up to date (and backwards
+// in the opposite order).
+void Update(const Crossing *changed, int32_t count) {
+  Colour_State &s = *state;
+  bool five_points_changed = false;
+  for (int32_t n = 0; n < count; ++n) {
+    const auto [Row, Line] = changed[n];
+    const int32_t old_digit = Digit_Of_Code(s.seen[Row][Line]);
+    const int32_t new_digit = Digit(Row, Line);
+    if ((s.seen[Row][Line] == EMPTY) != (QiZi[Row][Line] == EMPTY)) five_points_changed = true;
+    s.seen[Row][Line] = QiZi[Row][Line];
+    if (old_digit == new_digit) continue;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t k = -5; k <= 5; ++k) {
+        const int32_t PRow = Row - k * d.dr, PLine = Line - k * d.dl;
+        if (!On_Board(PRow, PLine)) continue;
+        s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
+        s.result[PRow][PLine].valid = false;
+      }
+    }
   }
-  FindHuo3s = Huo3s_Of[live];
-  FindTiao3s = Tiao3s_Of[split];
+  for (int32_t n = 0; n < count; ++n) {
+    const auto [Row, Line] = changed[n];
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t j = 1; j <= 5 && On_Board(Row + j * d.dr, Line + j * d.dl); ++j) {
+        const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
+        const uint8_t back =
+            Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
+        if (back == s.runs[YRow][YLine].back[i]) continue;
+        s.runs[YRow][YLine].back[i] = back;
+        Runs_Changed(YRow, YLine, five_points_changed);
+      }
+    }
+  }
+  for (int32_t n = count - 1; n >= 0; --n) {
+    const auto [Row, Line] = changed[n];
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t j = 1; j <= 5 && On_Board(Row - j * d.dr, Line - j * d.dl); ++j) {
+        const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
+        const uint8_t ahead =
+            Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
+        if (ahead == s.runs[YRow][YLine].ahead[i]) continue;
+        s.runs[YRow][YLine].ahead[i] = ahead;
+        Runs_Changed(YRow, YLine, five_points_changed);
+      }
+    }
+  }
+  if (five_points_changed) Find_Five_Points();
+}
 
-  const Runs &p = runs[Row][Line];
-  const auto &outcome = Five_Outcome[Rule_Overline() ? 1 : 0];
+// The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
+// of the stone's own run the two runs join through it, elsewhere they are the board's.
+uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
+  const Runs &r = state->runs[Row + t.dr][Line + t.dl];
+  const auto i = static_cast<std::size_t>(t.direction);
+  int32_t joined = -1;
+  if (t.distance > 0 && p.ahead[i] == t.distance - 1)
+    joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
+  else if (t.distance < 0 && p.back[i] == -t.distance - 1)
+    joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
+  if (joined < 0) return r.classes;
+  return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
+}
+
+Result Compute(int32_t Row, int32_t Line) {
+  const Colour_State &s = *state;
+  Result result{};
+  result.valid = true;
+  uint32_t live = 0, split = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(s.window[i][Row][Line])];
+    live |= (hits & 7u) << (3 * i);
+    split |= (hits >> 3 & 15u) << (4 * i);
+  }
+  result.huo3 = Huo3s_Of[live];
+  result.tiao3 = Tiao3s_Of[split];
+
+  const Runs &p = s.runs[Row][Line];
+  const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
   // Only the ends of the stone's own runs and the crossings that already complete a five can
   // add to the count or the direction; every other trial leaves the four count alone.
   uint32_t telling = 0;
@@ -331,23 +455,62 @@ void Detect(int32_t Row, int32_t Line) {
     consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
     consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
   }
-  for (int32_t k = 0; k < five_points; ++k) {
-    const int32_t dr = five_point[k].Row - Row, dl = five_point[k].Line - Line;
+  for (int32_t k = 0; k < s.five_points; ++k) {
+    const int32_t dr = s.five_point[k].Row - Row, dl = s.five_point[k].Line - Line;
     if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4) consider(Trial_By_Offset[dr + 4][dl + 4]);
   }
-  FindChong4s = 0;
+  int32_t chong4 = 0;
   for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
     const uint8_t o = outcomes[std::countr_zero(rest)];
-    if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
-    if (o & 1) ++FindChong4s;
+    if (o >> 2) chong4 = chong4 % 100 + Directions[(o >> 2) - 1].code;
+    if (o & 1) ++chong4;
   }
+  result.chong4 = chong4;
   // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
+  result.six = -1;
   for (int32_t n = 31; n >= 0; --n) {
     const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
     if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
-    Find_Six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0;
+    result.six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0 ? 1 : 0;
     break;
   }
+  return result;
+}
+
+}  // namespace
+
+void Prepare(int32_t which) {
+  prepared = which;
+  state = &states[which == BLACK ? 1 : 0];
+  Colour_State &s = *state;
+  if (!s.built || s.lines != MAX || s.overline != Rule_Overline()) {
+    Build();
+    return;
+  }
+  // Beyond a few changed crossings a fresh build is cheaper than the updates.
+  constexpr int32_t most_updates = 24;
+  Crossing changed[most_updates];
+  int32_t count = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
+      if (count == most_updates) {
+        Build();
+        return;
+      }
+      changed[count++] = {Row, Line};
+    }
+  }
+  Update(changed, count);
+}
+
+void Detect(int32_t Row, int32_t Line) {
+  Result &r = state->result[Row][Line];
+  if (!r.valid) r = Compute(Row, Line);
+  FindHuo3s = r.huo3;
+  FindTiao3s = r.tiao3;
+  FindChong4s = r.chong4;
+  if (r.six >= 0) Find_Six = r.six == 1;
 }
 
 }  // namespace trial_tables
