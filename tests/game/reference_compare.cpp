@@ -158,6 +158,17 @@ bool Compare_Detectors(std::mt19937 &random, std::string &difference) {
   return true;
 }
 
+// A few crossings of the board changed, as a move of a line of play or its undo changes it,
+// so that the engine's tables are brought up to date rather than built afresh.
+void Change_A_Few(std::mt19937 &random) {
+  std::uniform_int_distribution<int32_t> crossing(1, MAX), count(1, 3), percent(0, 99);
+  for (int32_t k = count(random); k > 0; --k) {
+    const int32_t p = percent(random);
+    QiZi[crossing(random)][crossing(random)] =
+        p < 40 ? EMPTY : (p < 65 ? BLACK : (p < 90 ? WHITE : DEAD));
+  }
+}
+
 }  // namespace
 
 Compare_Result Compare_With_Engine(int64_t count, uint32_t seed) {
@@ -182,6 +193,28 @@ Compare_Result Compare_With_Engine(int64_t count, uint32_t seed) {
              << ", isfirst " << isfirst << "), " << pass.name << ":" << Where(engine, ref);
         result.first_difference = text.str();
         return result;
+      }
+    }
+    for (int32_t round = 0; round < 2; ++round) {
+      Change_A_Few(random);
+      reference::c_initFen_AND_CerterFen();
+      reference::c_LaJiFen();
+      Stir_Tables(random);
+      for (const bool own : {true, false}) {
+        const int32_t Which = own ? 1 - isfirst : isfirst;
+        const Snapshot before = Snapshot::Take();
+        c_Pre_One_Fen(Which);
+        const Snapshot engine = Snapshot::Take();
+        before.Restore();
+        reference::c_Pre_One_Fen(Which);
+        ++result.passes;
+        if (!(engine == Snapshot::Take())) {
+          std::ostringstream text;
+          text << "position " << result.positions << " after " << round + 1
+               << " changes, c_Pre_One_Fen:" << Where(engine, Snapshot::Take());
+          result.first_difference = text.str();
+          return result;
+        }
       }
     }
   }

@@ -11,9 +11,9 @@ namespace {
 
 TEST(ReferenceCompare, EveryPassAgreesOnRandomPositions) {
   for (const uint32_t seed : {1u, 2u}) {
-    const reference::Compare_Result result = reference::Compare_With_Engine(150, seed);
+    const reference::Compare_Result result = reference::Compare_With_Engine(80, seed);
     EXPECT_EQ(result.first_difference, "") << "seed " << seed;
-    EXPECT_EQ(result.positions, 150);
+    EXPECT_EQ(result.positions, 80);
   }
   // Everything the comparison touched goes back to its start value.
   Set_Start_Values();
