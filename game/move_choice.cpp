@@ -71,22 +71,27 @@ void Apply_Marker(Total_Grid &total, int32_t Row, int32_t Line) {
 }  // namespace
 
 void c_ZongFen_And_FindTheBiggest() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZi_ZongFen[Row][Line] = int64_t{QiZiFen_J[Row][Line]} + QiZiFen_F[Row][Line] / 2;
-    }
-  }
+  // One sweep: each total, and the first empty crossing with the largest positive total,
+  // chosen without branches; the null crossing's total 0 is where the search starts.
   QiZi_ZongFen[0][0] = 0;
-  BigP1_Row = BigP1_Line = 0;
+  int64_t best = 0;
+  int32_t best_row = 0, best_line = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
+    const auto &J = QiZiFen_J[Row];
+    const auto &F = QiZiFen_F[Row];
+    const auto &board = QiZi[Row];
+    auto &total = QiZi_ZongFen[Row];
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (QiZi[Row][Line] == EMPTY &&
-          QiZi_ZongFen[Row][Line] > QiZi_ZongFen[BigP1_Row][BigP1_Line]) {
-        BigP1_Row = Row;
-        BigP1_Line = Line;
-      }
+      const int64_t t = int64_t{J[Line]} + F[Line] / 2;
+      total[Line] = t;
+      const bool better = (board[Line] == EMPTY) & (t > best);
+      best = better ? t : best;
+      best_row = better ? Row : best_row;
+      best_line = better ? Line : best_line;
     }
   }
+  BigP1_Row = best_row;
+  BigP1_Line = best_line;
 }
 
 void c_ZongFen_And_Adjust_It() {

@@ -2,7 +2,6 @@
 // need a hypothetical stone put it on the live board and take it off before moving on.
 #include "game/static_scores.h"
 
-#include "game/find.h"
 #include "game/globals.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
@@ -114,13 +113,12 @@ void c_ZhiMing_Fen(int32_t Which) {
   Board_Grid &table = own ? QiZiFen_J : QiZiFen_F;
   // Winning ranks before blocking: the own five outweighs the opponent's.
   const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
+  trial_tables::Prepare(Which);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
-      QiZi[Row][Line] = Which;
-      if (Find_Five(Row, Line, Which)) table[Row][Line] += fatal;
+      if (trial_tables::Five(Row, Line)) table[Row][Line] += fatal;
       if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
-      QiZi[Row][Line] = EMPTY;
     }
   }
 }

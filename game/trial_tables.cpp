@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "game/directions.h"
 #include "game/globals.h"
@@ -492,6 +493,9 @@ void Prepare(int32_t which) {
   Crossing changed[most_updates];
   int32_t count = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
+    if (std::memcmp(&QiZi[Row][1], &s.seen[Row][1],
+                    sizeof(int32_t) * static_cast<std::size_t>(MAX)) == 0)
+      continue;
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
       if (count == most_updates) {
@@ -502,6 +506,13 @@ void Prepare(int32_t which) {
     }
   }
   Update(changed, count);
+}
+
+bool Five(int32_t Row, int32_t Line) {
+  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->runs[Row][Line].classes];
+  Find_Six = (o & 2) != 0;
+  if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
+  return (o & 1) != 0;
 }
 
 void Detect(int32_t Row, int32_t Line) {

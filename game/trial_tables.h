@@ -15,4 +15,8 @@ void Prepare(int32_t which);
 // crossing; the board is not touched.
 void Detect(int32_t Row, int32_t Line);
 
+// What Find_Five returns and leaves in Find_Six and FindChong4s for a stone of the prepared
+// colour on the empty crossing.
+bool Five(int32_t Row, int32_t Line);
+
 }  // namespace trial_tables
