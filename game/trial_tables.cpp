@@ -209,10 +209,12 @@ struct Runs {
   bool operator==(const Runs &) const = default;
 };
 
-// What the three counters leave for a trial stone; six is -1 when no trial was empty, so
-// that Find_Six keeps its value.
+// What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
+// Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
+// stays good until one of them, or the stone's own runs, or the five points near it change.
 struct Result {
-  int32_t huo3, tiao3, chong4;
+  int32_t chong4;
+  uint32_t reads;
   int8_t six;
   bool valid;
 };
@@ -235,6 +237,7 @@ struct Colour_State {
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
   int32_t five_points;
+  bool listed[MAX_LINES + 1][MAX_LINES + 1];
 };
 
 Colour_State states[2];
@@ -287,12 +290,16 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   }
 }
 
+bool Is_Five_Point(int32_t Row, int32_t Line) {
+  return state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY;
+}
+
 void Find_Five_Points() {
   state->five_points = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY)
-        state->five_point[state->five_points++] = {Row, Line};
+      state->listed[Row][Line] = Is_Five_Point(Row, Line);
+      if (state->listed[Row][Line]) state->five_point[state->five_points++] = {Row, Line};
     }
   }
 }
@@ -335,52 +342,60 @@ void Build() {
   Find_Five_Points();
 }
 
-// The results that read the crossing: every crossing on its four lines within `reach`.
-void Forget_Around(int32_t Row, int32_t Line, int32_t reach) {
-  state->result[Row][Line].valid = false;
-  for (const Direction &d : Directions) {
-    for (int32_t k = 1; k <= reach; ++k) {
-      if (On_Board(Row + k * d.dr, Line + k * d.dl))
-        state->result[Row + k * d.dr][Line + k * d.dl].valid = false;
-      if (On_Board(Row - k * d.dr, Line - k * d.dl))
-        state->result[Row - k * d.dr][Line - k * d.dl].valid = false;
-    }
+// Every result on the crossing's four lines within four, which may now see a five point
+// appear or go.
+void Forget_Around(int32_t Row, int32_t Line) {
+  for (const Trial &t : Four_Trials) {
+    if (On_Board(Row - t.dr, Line - t.dl)) state->result[Row - t.dr][Line - t.dl].valid = false;
   }
+  state->result[Row][Line].valid = false;
 }
 
-// A run that changed: the crossing's own results, and those of the trial stones whose four
-// counter reads it, if the crossing is empty; a stone's runs only carry the count on.
-void Runs_Changed(int32_t Row, int32_t Line, bool &five_points_changed) {
-  Runs &r = state->runs[Row][Line];
-  const uint8_t classes = Classes_Of(r);
-  if ((classes != 0) != (r.classes != 0)) five_points_changed = true;
-  r.classes = classes;
-  if (QiZi[Row][Line] == EMPTY) Forget_Around(Row, Line, 4);
+// The crossing's cell or runs changed: its own result, and every result that read it as a
+// trial.
+void Forget_Readers(int32_t Row, int32_t Line) {
+  state->result[Row][Line].valid = false;
+  for (std::size_t n = 0; n < Four_Trials.size(); ++n) {
+    const int32_t PRow = Row - Four_Trials[n].dr, PLine = Line - Four_Trials[n].dl;
+    if (On_Board(PRow, PLine) && (state->result[PRow][PLine].reads >> n & 1))
+      state->result[PRow][PLine].valid = false;
+  }
 }
 
 // The crossings that changed since the last pass, in board order, so that the runs along
 // every line are carried forwards from crossings already brought up to date (and backwards
 // in the opposite order).
+constexpr int32_t MOST_UPDATES = 24;
+
 void Update(const Crossing *changed, int32_t count) {
   Colour_State &s = *state;
-  bool five_points_changed = false;
+  // The crossings whose cell or runs changed, for the five points at the end.
+  // Each changed crossing and at most five runs on each side of it along each line.
+  Crossing touched[MOST_UPDATES * 41];
+  int32_t touches = 0;
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
     const int32_t old_digit = Digit_Of_Code(s.seen[Row][Line]);
     const int32_t new_digit = Digit(Row, Line);
-    if ((s.seen[Row][Line] == EMPTY) != (QiZi[Row][Line] == EMPTY)) five_points_changed = true;
     s.seen[Row][Line] = QiZi[Row][Line];
+    Forget_Readers(Row, Line);
+    touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
       for (int32_t k = -5; k <= 5; ++k) {
         const int32_t PRow = Row - k * d.dr, PLine = Line - k * d.dl;
-        if (!On_Board(PRow, PLine)) continue;
-        s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
-        s.result[PRow][PLine].valid = false;
+        if (On_Board(PRow, PLine))
+          s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
       }
     }
   }
+  auto runs_changed = [&](int32_t Row, int32_t Line) {
+    Runs &r = s.runs[Row][Line];
+    r.classes = Classes_Of(r);
+    Forget_Readers(Row, Line);
+    touched[touches++] = {Row, Line};
+  };
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
     for (std::size_t i = 0; i < 4; ++i) {
@@ -391,7 +406,7 @@ void Update(const Crossing *changed, int32_t count) {
             Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
         if (back == s.runs[YRow][YLine].back[i]) continue;
         s.runs[YRow][YLine].back[i] = back;
-        Runs_Changed(YRow, YLine, five_points_changed);
+        runs_changed(YRow, YLine);
       }
     }
   }
@@ -405,9 +420,17 @@ void Update(const Crossing *changed, int32_t count) {
             Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
         if (ahead == s.runs[YRow][YLine].ahead[i]) continue;
         s.runs[YRow][YLine].ahead[i] = ahead;
-        Runs_Changed(YRow, YLine, five_points_changed);
+        runs_changed(YRow, YLine);
       }
     }
+  }
+  bool five_points_changed = false;
+  for (int32_t n = 0; n < touches; ++n) {
+    const auto [Row, Line] = touched[n];
+    if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
+    s.listed[Row][Line] = !s.listed[Row][Line];
+    Forget_Around(Row, Line);
+    five_points_changed = true;
   }
   if (five_points_changed) Find_Five_Points();
 }
@@ -430,14 +453,6 @@ Result Compute(int32_t Row, int32_t Line) {
   const Colour_State &s = *state;
   Result result{};
   result.valid = true;
-  uint32_t live = 0, split = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const uint8_t hits = Window_Hits[static_cast<std::size_t>(s.window[i][Row][Line])];
-    live |= (hits & 7u) << (3 * i);
-    split |= (hits >> 3 & 15u) << (4 * i);
-  }
-  result.huo3 = Huo3s_Of[live];
-  result.tiao3 = Tiao3s_Of[split];
 
   const Runs &p = s.runs[Row][Line];
   const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
@@ -447,6 +462,7 @@ Result Compute(int32_t Row, int32_t Line) {
   uint8_t outcomes[32];
   auto consider = [&](int32_t n) {
     if (n < 0 || telling >> n & 1) return;
+    result.reads |= 1u << n;
     const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
     if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) return;
     telling |= 1u << n;
@@ -471,6 +487,7 @@ Result Compute(int32_t Row, int32_t Line) {
   result.six = -1;
   for (int32_t n = 31; n >= 0; --n) {
     const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    result.reads |= 1u << n;
     if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
     result.six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0 ? 1 : 0;
     break;
@@ -489,8 +506,7 @@ void Prepare(int32_t which) {
     return;
   }
   // Beyond a few changed crossings a fresh build is cheaper than the updates.
-  constexpr int32_t most_updates = 24;
-  Crossing changed[most_updates];
+  Crossing changed[MOST_UPDATES];
   int32_t count = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     if (std::memcmp(&QiZi[Row][1], &s.seen[Row][1],
@@ -498,7 +514,7 @@ void Prepare(int32_t which) {
       continue;
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
-      if (count == most_updates) {
+      if (count == MOST_UPDATES) {
         Build();
         return;
       }
@@ -516,10 +532,16 @@ bool Five(int32_t Row, int32_t Line) {
 }
 
 void Detect(int32_t Row, int32_t Line) {
+  uint32_t live = 0, split = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window[i][Row][Line])];
+    live |= (hits & 7u) << (3 * i);
+    split |= (hits >> 3 & 15u) << (4 * i);
+  }
+  FindHuo3s = Huo3s_Of[live];
+  FindTiao3s = Tiao3s_Of[split];
   Result &r = state->result[Row][Line];
   if (!r.valid) r = Compute(Row, Line);
-  FindHuo3s = r.huo3;
-  FindTiao3s = r.tiao3;
   FindChong4s = r.chong4;
   if (r.six >= 0) Find_Six = r.six == 1;
 }
