@@ -233,7 +233,10 @@ struct Colour_State {
   int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
   Runs runs[MAX_LINES + 2][MAX_LINES + 2];
   int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
-  Result result[MAX_LINES + 1][MAX_LINES + 1];
+  // Four spare rows and lines on every side, never computed, so that the crossings around
+  // one need no test for the board's edge.
+  Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
+  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Row + 4][Line + 4]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
   int32_t five_points;
@@ -312,7 +315,7 @@ void Build() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       s.seen[Row][Line] = QiZi[Row][Line];
-      s.result[Row][Line].valid = false;
+      s.result(Row, Line).valid = false;
       Runs &r = s.runs[Row][Line];
       r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
       r.back[1] = Step_Run(Row, Line - 1, s.runs[Row][Line - 1].back[1]);
@@ -346,19 +349,19 @@ void Build() {
 // appear or go.
 void Forget_Around(int32_t Row, int32_t Line) {
   for (const Trial &t : Four_Trials) {
-    if (On_Board(Row - t.dr, Line - t.dl)) state->result[Row - t.dr][Line - t.dl].valid = false;
+    state->result(Row - t.dr, Line - t.dl).valid = false;
   }
-  state->result[Row][Line].valid = false;
+  state->result(Row, Line).valid = false;
 }
 
 // The crossing's cell or runs changed: its own result, and every result that read it as a
 // trial.
 void Forget_Readers(int32_t Row, int32_t Line) {
-  state->result[Row][Line].valid = false;
+  state->result(Row, Line).valid = false;
   for (std::size_t n = 0; n < Four_Trials.size(); ++n) {
     const int32_t PRow = Row - Four_Trials[n].dr, PLine = Line - Four_Trials[n].dl;
-    if (On_Board(PRow, PLine) && (state->result[PRow][PLine].reads >> n & 1))
-      state->result[PRow][PLine].valid = false;
+    Result &r = state->result(PRow, PLine);
+    r.valid = r.valid && !(r.reads >> n & 1);
   }
 }
 
@@ -540,7 +543,7 @@ void Detect(int32_t Row, int32_t Line) {
   }
   FindHuo3s = Huo3s_Of[live];
   FindTiao3s = Tiao3s_Of[split];
-  Result &r = state->result[Row][Line];
+  Result &r = state->result(Row, Line);
   if (!r.valid) r = Compute(Row, Line);
   FindChong4s = r.chong4;
   if (r.six >= 0) Find_Six = r.six == 1;
