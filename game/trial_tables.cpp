@@ -359,8 +359,7 @@ void Forget_Around(int32_t Row, int32_t Line) {
 void Forget_Readers(int32_t Row, int32_t Line) {
   state->result(Row, Line).valid = false;
   for (std::size_t n = 0; n < Four_Trials.size(); ++n) {
-    const int32_t PRow = Row - Four_Trials[n].dr, PLine = Line - Four_Trials[n].dl;
-    Result &r = state->result(PRow, PLine);
+    Result &r = state->result(Row - Four_Trials[n].dr, Line - Four_Trials[n].dl);
     r.valid = r.valid && !(r.reads >> n & 1);
   }
 }
@@ -393,9 +392,11 @@ void Update(const Crossing *changed, int32_t count) {
       }
     }
   }
+  // Only an empty crossing's runs are read; a stone's runs only carry the count on.
   auto runs_changed = [&](int32_t Row, int32_t Line) {
     Runs &r = s.runs[Row][Line];
     r.classes = Classes_Of(r);
+    if (QiZi[Row][Line] != EMPTY) return;
     Forget_Readers(Row, Line);
     touched[touches++] = {Row, Line};
   };
