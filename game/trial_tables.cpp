@@ -230,7 +230,8 @@ struct Colour_State {
   bool built = false;
   int32_t lines = 0;
   bool overline = false;
-  int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
+  // The board with its margin, every cell a window or a run can read.
+  Board_Grid seen;
   Runs runs[MAX_LINES + 2][MAX_LINES + 2];
   int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
   // Four spare rows and lines on every side, never computed, so that the crossings around
@@ -312,9 +313,9 @@ void Build() {
   s.built = true;
   s.lines = MAX;
   s.overline = Rule_Overline();
+  s.seen = QiZi;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      s.seen[Row][Line] = QiZi[Row][Line];
       s.result(Row, Line).valid = false;
       Runs &r = s.runs[Row][Line];
       r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
@@ -509,16 +510,17 @@ void Prepare(int32_t which) {
     Build();
     return;
   }
-  // Beyond a few changed crossings a fresh build is cheaper than the updates.
+  // Beyond a few changed crossings, or a change in the margin, a fresh build is the
+  // simpler and cheaper way.
   Crossing changed[MOST_UPDATES];
   int32_t count = 0;
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    if (std::memcmp(&QiZi[Row][1], &s.seen[Row][1],
-                    sizeof(int32_t) * static_cast<std::size_t>(MAX)) == 0)
+  for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
+    if (std::memcmp(&QiZi[Row][-4], &s.seen[Row][-4],
+                    sizeof(int32_t) * static_cast<std::size_t>(MAX + 10)) == 0)
       continue;
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+    for (int32_t Line = -4; Line <= MAX + 5; ++Line) {
       if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
-      if (count == MOST_UPDATES) {
+      if (count == MOST_UPDATES || !On_Board(Row, Line)) {
         Build();
         return;
       }
