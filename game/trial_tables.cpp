@@ -238,6 +238,10 @@ struct Colour_State {
   // one need no test for the board's edge.
   Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
   Result &result(int32_t Row, int32_t Line) { return spare_and_result[Row + 4][Line + 4]; }
+  // For each cell, the trials n for which the result of the stone n steps back read it;
+  // a bit may outlive the reading, so each is checked against the result's own marks.
+  uint32_t spare_and_readers[MAX_LINES + 9][MAX_LINES + 9];
+  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Row + 4][Line + 4]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
   int32_t five_points;
@@ -314,6 +318,7 @@ void Build() {
   s.lines = MAX;
   s.overline = Rule_Overline();
   s.seen = QiZi;
+  std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       s.result(Row, Line).valid = false;
@@ -359,10 +364,13 @@ void Forget_Around(int32_t Row, int32_t Line) {
 // trial.
 void Forget_Readers(int32_t Row, int32_t Line) {
   state->result(Row, Line).valid = false;
-  for (std::size_t n = 0; n < Four_Trials.size(); ++n) {
+  uint32_t &readers = state->readers(Row, Line);
+  for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
     Result &r = state->result(Row - Four_Trials[n].dr, Line - Four_Trials[n].dl);
     r.valid = r.valid && !(r.reads >> n & 1);
   }
+  readers = 0;
 }
 
 // The crossings that changed since the last pass, in board order, so that the runs along
@@ -547,7 +555,13 @@ void Detect(int32_t Row, int32_t Line) {
   FindHuo3s = Huo3s_Of[live];
   FindTiao3s = Tiao3s_Of[split];
   Result &r = state->result(Row, Line);
-  if (!r.valid) r = Compute(Row, Line);
+  if (!r.valid) {
+    r = Compute(Row, Line);
+    for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
+      const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+      state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
+    }
+  }
   FindChong4s = r.chong4;
   if (r.six >= 0) Find_Six = r.six == 1;
 }
