@@ -171,6 +171,8 @@ void c_Pre_One_Fen(int32_t Which) {
         continue;
       }
       trial_tables::Detect(Row, Line);
+      // No three and no four: nothing to score.
+      if ((FindHuo3s | FindTiao3s | FindChong4s) == 0) continue;
 
       int32_t Find_All = 10 * (FindChong4s % 100) + FindHuo3s % 100 + FindTiao3s % 100;
       // A forbidden black double three is worth nothing, whatever else it makes.

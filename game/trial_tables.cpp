@@ -25,7 +25,8 @@ constexpr int32_t WINDOWS = 177147;   // 3^11
 constexpr int32_t TOP_DIGIT = 59049;  // 3^10, the weight of k = 5
 
 // One window's hits: bits 0..2 a live three with its middle stone at offset -1, 0, 1; bits
-// 3..6 a split three with its gap at -2, -1, 1, 2. Built from the counters' own patterns on
+// 3..6 a split three with its gap at -2, -1, 1, 2; bit 7 a stone of the colour anywhere in
+// the window beside the trial stone. Built from the counters' own patterns on
 // a line of eleven cells with the trial stone in the middle, once at start-up.
 const std::array<uint8_t, WINDOWS> Window_Hits = [] {
   std::array<uint8_t, WINDOWS> hits{};
@@ -35,9 +36,11 @@ const std::array<uint8_t, WINDOWS> Window_Hits = [] {
       cell[k + 5] = rest % 3;
       rest /= 3;
     }
+    uint8_t h = 0;
+    for (int32_t k = -5; k <= 5; ++k)
+      if (k != 0 && cell[k + 5] == OWN) h = 0x80;
     cell[5] = OWN;
     auto at = [&](int32_t k) { return cell[k + 5]; };
-    uint8_t h = 0;
     for (int32_t m = -1; m <= 1; ++m) {
       if (at(m - 1) == OWN && at(m) == OWN && at(m + 1) == OWN && at(m - 2) == OPEN &&
           at(m + 2) == OPEN && (at(m - 3) == OPEN || at(m + 3) == OPEN))
@@ -508,6 +511,19 @@ Result Compute(int32_t Row, int32_t Line) {
   return result;
 }
 
+// No stone of the colour within five cells on the stone's lines and no five point within
+// the four counter's reach: every trial's runs are too short for five, so the stone makes no
+// three and no four.
+bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
+  if (own != 0) return false;
+  for (int32_t k = 0; k < state->five_points; ++k) {
+    const int32_t dr = state->five_point[k].Row - Row, dl = state->five_point[k].Line - Line;
+    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4 && Trial_By_Offset[dr + 4][dl + 4] >= 0)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Prepare(int32_t which) {
@@ -546,14 +562,26 @@ bool Five(int32_t Row, int32_t Line) {
 }
 
 void Detect(int32_t Row, int32_t Line) {
-  uint32_t live = 0, split = 0;
+  uint32_t live = 0, split = 0, own = 0;
   for (std::size_t i = 0; i < 4; ++i) {
     const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window[i][Row][Line])];
     live |= (hits & 7u) << (3 * i);
     split |= (hits >> 3 & 15u) << (4 * i);
+    own |= hits >> 7;
   }
   FindHuo3s = Huo3s_Of[live];
   FindTiao3s = Tiao3s_Of[split];
+  if (Quiet(Row, Line, own)) {
+    // Each five test of the four counter starts with Find_Six cleared.
+    FindChong4s = 0;
+    for (int32_t n = 31; n >= 0; --n) {
+      const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+      if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
+      Find_Six = false;
+      break;
+    }
+    return;
+  }
   Result &r = state->result(Row, Line);
   if (!r.valid) {
     r = Compute(Row, Line);
