@@ -1,5 +1,5 @@
-// The five static scoring passes. Each sweeps the playing area row by row; the passes that
-// need a hypothetical stone put it on the live board and take it off before moving on.
+// The five static scoring passes, each a sweep of the playing area row by row; the fatal and
+// pattern passes read trial stones from the trial tables, the plum pass tries them on the board.
 #include "game/static_scores.h"
 
 #include "game/globals.h"

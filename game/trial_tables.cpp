@@ -1,6 +1,5 @@
-// The counters' results for a trial stone from the board's runs and line windows. A trial
-// stone changes only its own lines, so every other cell's runs stay those of the board, and
-// the four counter's trials need the stone's own runs only at the two ends of its run.
+// The counters' results for trial stones, from each colour's runs and line windows kept from
+// pass to pass and brought up to date around the crossings that changed.
 #include "game/trial_tables.h"
 
 #include <algorithm>
