@@ -73,6 +73,14 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Status panels and clock (match/): the 100 ms tick, the time on request, the two layouts of
+  // the side controls and the menu switch that hides them.
+  void Timer1Timer();
+  void tot_PClick();
+  void Panel1Click();
+  void Panel16Click();
+  void N6Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -84,6 +92,12 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  void Connect_Clock_Controls();
+  // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
+  // window made normal, and the window's outer size set.
+  void Show_Side_Controls(bool shown);
+  void Make_Normal_Window();
+  void Set_Outer_Size(int width, int height);
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;
