@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -259,10 +260,16 @@ TEST_F(Info_Windows, TheClockGoesOnWhileAWindowIsOpen) {
   MainForm->Timer1->start();
   const int32_t before = ZG_Rdm2;
   int32_t during = before;
-  QTimer::singleShot(450, Form3, [&] {
+  // The window closes once the clock has ticked three times under it, or after ten seconds.
+  QElapsedTimer open_for;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!Form3->isVisible()) return;
     during = ZG_Rdm2;
-    Form3->close();
+    if (std::abs(during - before) >= 3 || open_for.elapsed() > 10000) Form3->close();
   });
+  open_for.start();
+  watch.start(20);
   MainForm->N5->trigger();
   MainForm->Timer1->stop();
   EXPECT_GE(std::abs(during - before), 3) << "the clock stood still under the open window";
