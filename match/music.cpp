@@ -36,7 +36,8 @@ void Start_Music() {
 }
 
 void Follow_Music_Setting() {
-  if (!MusicFileExist) return;
+  // A music file known to exist has its player; a flag set by other means finds none to switch.
+  if (!MusicFileExist || MainForm->MediaPlayer1 == nullptr) return;
   if (Set_Music) {
     if (!Music_Playing) MainForm->MediaPlayer1->Play();
     Music_Playing = true;

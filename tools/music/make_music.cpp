@@ -1,4 +1,5 @@
-// Writes the game's tune as a MIDI file: make_music assets/music.mid
+// Writes the game's tune as a MIDI file, the one the program ships:
+//   make_music assets/music.mid
 #include <cstdio>
 #include <fstream>
 
