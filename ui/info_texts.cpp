@@ -1,4 +1,5 @@
-// Reading the built-in texts: the resource files under ":/texts" and ":/algorithm/<page>".
+// Reading the built-in texts: the resource files under ":/texts" and, page by page, the source
+// files under ":/algorithm/<page>".
 #include "ui/info_texts.h"
 
 #include <QDirIterator>

@@ -1,4 +1,5 @@
-// The link label, the mouse-over watch and the author's mail link.
+// The link label, the watch that hears the mouse come over a control, and the author's mail
+// link through the desktop.
 #include "ui/link_label.h"
 
 #include <QDesktopServices>
