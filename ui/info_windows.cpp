@@ -101,7 +101,7 @@ TForm6::TForm6(QWidget *parent)
 
 TForm3::TForm3(QWidget *parent)
     : Information_Window(parent, QStringLiteral("                    积 分 规 则"),
-                         QSize(440, 236)) {
+                         QSize(440, 196)) {
   const QStringList lines = {
       QStringLiteral("        苇岚五子的积分规则"),
       QStringLiteral(" 1.开局有60分,后手或满10手加一分；"),
@@ -111,7 +111,7 @@ TForm3::TForm3(QWidget *parent)
       QStringLiteral(" 5.满100、120分才有奖,猜猜是...??"),
       QStringLiteral("  （小于 13*13 的棋局不记积分.）"),
   };
-  ListBox1 = Line_List(this, QRect(8, 8, 424, 220), lines, GREY, MAROON);
+  ListBox1 = Line_List(this, QRect(8, 8, 424, 180), lines, GREY, MAROON);
 }
 
 TForm4::TForm4(QWidget *parent)
