@@ -94,9 +94,9 @@ Information_Window::Information_Window(QWidget *parent, const QString &title, QS
 }
 
 TForm6::TForm6(QWidget *parent)
-    : Information_Window(parent, QStringLiteral(" 游 戏 规 则"), QSize(560, 460)) {
+    : Information_Window(parent, QStringLiteral(" 游 戏 规 则"), QSize(700, 500)) {
   Memo1 =
-      Text_Pane(this, QRect(8, 8, 544, 444), Info_Text(QStringLiteral("rules.txt")), GREY, MAROON);
+      Text_Pane(this, QRect(8, 8, 684, 484), Info_Text(QStringLiteral("rules.txt")), GREY, MAROON);
 }
 
 TForm3::TForm3(QWidget *parent)
@@ -115,7 +115,7 @@ TForm3::TForm3(QWidget *parent)
 }
 
 TForm4::TForm4(QWidget *parent)
-    : Information_Window(parent, QStringLiteral("             我 的 小 秘 密："), QSize(600, 500)) {
+    : Information_Window(parent, QStringLiteral("             我 的 小 秘 密："), QSize(720, 500)) {
   // The legend repeats the two columns of side panels as they stand in the main window.
   const QString columns = QStringLiteral("棋海无涯苦作舟书山有路勤为径");
   for (int i = 0; i < 14; ++i) {
@@ -126,7 +126,7 @@ TForm4::TForm4(QWidget *parent)
                    palette().color(QPalette::Button), i == 0 ? MAROON : Qt::black, 22, false);
   }
   Memo1 =
-      Text_Pane(this, QRect(92, 8, 500, 484), Info_Text(QStringLiteral("tips.txt")), GREY, NAVY);
+      Text_Pane(this, QRect(92, 8, 620, 484), Info_Text(QStringLiteral("tips.txt")), GREY, NAVY);
 }
 
 TForm5::TForm5(QWidget *parent)
