@@ -34,6 +34,8 @@ Link_Label::Link_Label(const QString &text, QWidget *parent) : QLabel(text, pare
 }
 
 void Link_Label::Set_Look(const QColor &colour, bool underlined) {
+  // Every move of the mouse asks again; only a change is drawn.
+  if (Colour() == colour && Underlined() == underlined) return;
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, colour);
   setPalette(colours);
