@@ -19,12 +19,12 @@ namespace {
 
 // The runs of the prepared colour beside each crossing: back along -d and ahead along +d,
 // each counted up to five as the five test counts them, and the classes of the runs that a
-// stone on the crossing would make. One row and line of zero runs surround the board.
+// stone on the crossing would make. A row and a line beyond the board on every side let a run
+// step off it, where the margin stops the count before their values are used.
 struct Runs {
   uint8_t back[4];
   uint8_t ahead[4];
   uint8_t classes;
-  bool operator==(const Runs &) const = default;
 };
 
 // What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
