@@ -108,11 +108,11 @@ void Forcing_Stage(int32_t T) {
 // Under the competition rules the proximity counts twice, and the forbidden crossings are
 // marked for the totals and cleared again before the ranking.
 void Rules_And_Totals() {
-  if (Set_36 > 0) c_LaJiFen();
+  if (Any_Rule_On()) c_LaJiFen();
   if (Rule_Double_Three()) Find_and_SET_2Hou3();
   if (Rule_Overline()) Find_and_SET_LiuIU();
   c_ZongFen_And_Adjust_It();
-  if (Set_36 > 0) {
+  if (Any_Rule_On()) {
     for (int32_t Row = 1; Row <= MAX; ++Row) {
       for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] %= 10;
     }
@@ -144,7 +144,7 @@ bool Fallback_Crossing(int32_t Best_Row, int32_t Best_Line) {
 }  // namespace
 
 bool Forbidden_For(int32_t Row, int32_t Line, int32_t side) {
-  if (Set_36 == 0) return false;
+  if (!Any_Rule_On()) return false;
   const int32_t code = QiZi[Row][Line];
   QiZi[Row][Line] = side;
   const bool forbidden = !Find_Five(Row, Line, side) && (Find_2Hou3(Row, Line, side) || Find_Six);

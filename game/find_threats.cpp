@@ -76,7 +76,7 @@ bool Find_2Hou3(int32_t Row, int32_t Line, int32_t Which) {
   FindTiao3s = 0;
   // Only black, the side that always moves first, is bound by the double-three rule; any
   // rule value above 9 counts as the rule on, whatever a loaded game carried.
-  if (Which == BLACK && Set_36 > 9) {
+  if (Which == BLACK && Double_Three_Rule_On()) {
     Find_Huo3s(Row, Line, Which);
     Find_2_0_1s(Row, Line, Which);
   }

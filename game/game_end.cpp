@@ -9,7 +9,7 @@ End_Kind Game_End_Check(int32_t Row, int32_t Line, int32_t colour) {
   // The five comes first: a five wins even when the same stone makes a double three.
   if (Find_Five(Row, Line, colour)) {
     kind = END_FIVE;
-  } else if (Set_36 > 0) {
+  } else if (Any_Rule_On()) {
     // Find_2Hou3 leaves Find_Six and FindChong4s as the five test left them, so an overline
     // still decides (it outranks a double three made by the same stone) and the marker
     // still finds its direction.

@@ -25,69 +25,168 @@ using Board_Grid = Grid<-4, 26>;
 using Play_Grid = Grid<1, 21>;
 using Total_Grid = Grid<0, 21>;
 
-extern Board_Grid QiZi;
-extern Board_Grid QiZiFen_J;
-extern Board_Grid QiZiFen_F;
-extern Total_Grid QiZi_ZongFen;
-extern Play_Grid QiZi_bak;
-extern Play_Grid QiZiFen_Jbak;
-extern Play_Grid QiZiFen_Fbak;
-extern Play_Grid QiZiFen_CNT;
+// Every global of the game state lives in this one record, and each member's initialiser is its
+// start value: the value it has when the program starts, after the main window's creation. The
+// rest of the program reads and writes the globals by name through the references below.
+struct Game_State {
+  // The board with its margin, the score tables, the move list and the deciding line.
+  Board_Grid QiZi{};
+  Board_Grid QiZiFen_J{};
+  Board_Grid QiZiFen_F{};
+  Total_Grid QiZi_ZongFen{};
+  Play_Grid QiZi_bak{};
+  Play_Grid QiZiFen_Jbak{};
+  Play_Grid QiZiFen_Fbak{};
+  Play_Grid QiZiFen_CNT{};
+  Range_Array<0, MAX_MOVES> QiZi_Step{};
+  Range_Array<1, 6> Last_P{};
 
-extern Range_Array<0, MAX_MOVES> QiZi_Step;
-extern Range_Array<1, 6> Last_P;
+  int32_t MAX = 15;
+  int32_t step = 0;
+  int32_t InTheWork = 0;
+  int32_t isfirst = 0;
+  int32_t Set_JiBie = 60;
+  int32_t Set_JB_bak = 0;
+  int32_t Set_36 = 0;
+  bool Set_HuiQi = true;
+  bool Set_Sound = true;
+  bool Set_Music = true;
+  bool Music_Playing = false;
+  bool MusicFileExist = false;
+  bool Set_TiShi = true;
+  bool Visi_able = true;
+  bool TiShi_3 = false;
+  bool TiShi_6 = false;
+  bool Shown_SiaoSi = false;
+  bool Shown_Photo = false;
+  int32_t shu = 0;
+  int32_t ying = 0;
+  int32_t tot = 60;
+  int32_t HuiQi_N = 1;
+  int32_t ZG_Rdm = 188;
+  int32_t ZG_Rdm2 = 10;
+  int32_t ZG_Rdm2d = 1;
+  int32_t Deeps = 100;
+  int32_t Active_Deeps = 0;
+  int32_t QiangZhi = 0;
+  int32_t Mouse_X = 0, Mouse_Y = 0;
+  int32_t ShiTong_Row = 0, ShiTong_Line = 0;
+  int32_t BigP1_Row = 0, BigP1_Line = 0, BigP2_Row = 0, BigP2_Line = 0, BigP3_Row = 0,
+          BigP3_Line = 0;
+  int32_t BigP4_Row = 0, BigP4_Line = 0, BigP5_Row = 0, BigP5_Line = 0;
+  int32_t FindHuo3s = 0, FindTiao3s = 0, FindChong4s = 0;
+  bool Find_Six = false;
+  bool Find_HeQi = false;
+  int32_t Set_DaXiao = 15;
+  int32_t Set_B_Corlor = 1;
+  int32_t Kind_Va = 1;
+  int32_t Width_Va = 2;
+  int32_t Left_Va = 201;
+  int32_t Left_Va_Bak = 201;
+  // Computed from the window size by the geometry at start.
+  int32_t EveryRow = 0, EveryLine = 0, SizeofQiZi = 0;
+  bool ZhuJiao = false;
+  bool Connected = false;
+  bool Listen_Checked = false;
+  bool FormOpen = false;
+};
 
-extern int32_t MAX;
-extern int32_t step;
-extern int32_t InTheWork;
-extern int32_t isfirst;
-extern int32_t Set_JiBie;
-extern int32_t Set_JB_bak;
-extern int32_t Set_36;
-extern bool Set_HuiQi;
-extern bool Set_Sound;
-extern bool Set_Music;
-extern bool Music_Playing;
-extern bool MusicFileExist;
-extern bool Set_TiShi;
-extern bool Visi_able;
-extern bool TiShi_3;
-extern bool TiShi_6;
-extern bool Shown_SiaoSi;
-extern bool Shown_Photo;
-extern int32_t shu;
-extern int32_t ying;
-extern int32_t tot;
-extern int32_t HuiQi_N;
-extern int32_t ZG_Rdm;
-extern int32_t ZG_Rdm2;
-extern int32_t ZG_Rdm2d;
-extern int32_t Deeps;
-extern int32_t Active_Deeps;
-extern int32_t QiangZhi;
-extern int32_t Mouse_X, Mouse_Y;
-extern int32_t ShiTong_Row, ShiTong_Line;
-extern int32_t BigP1_Row, BigP1_Line, BigP2_Row, BigP2_Line, BigP3_Row, BigP3_Line;
-extern int32_t BigP4_Row, BigP4_Line, BigP5_Row, BigP5_Line;
-extern int32_t FindHuo3s, FindTiao3s, FindChong4s;
-extern bool Find_Six;
-extern bool Find_HeQi;
-extern int32_t Set_DaXiao;
-extern int32_t Set_B_Corlor;
-extern int32_t Kind_Va;
-extern int32_t Width_Va;
-extern int32_t Left_Va;
-extern int32_t Left_Va_Bak;
-extern int32_t EveryRow, EveryLine, SizeofQiZi;
-extern bool ZhuJiao;
-extern bool Connected;
-extern bool Listen_Checked;
-extern bool FormOpen;
+extern Game_State Program_State;
 
-// Competition rules, read from the two digits of Set_36.
+// Every global at its start value and the random generator in its start state: what the main
+// window's creation finds in a program that has just started. Tests and benchmarks start from it.
+void Set_Start_Values();
+
+inline Board_Grid &QiZi = Program_State.QiZi;
+inline Board_Grid &QiZiFen_J = Program_State.QiZiFen_J;
+inline Board_Grid &QiZiFen_F = Program_State.QiZiFen_F;
+inline Total_Grid &QiZi_ZongFen = Program_State.QiZi_ZongFen;
+inline Play_Grid &QiZi_bak = Program_State.QiZi_bak;
+inline Play_Grid &QiZiFen_Jbak = Program_State.QiZiFen_Jbak;
+inline Play_Grid &QiZiFen_Fbak = Program_State.QiZiFen_Fbak;
+inline Play_Grid &QiZiFen_CNT = Program_State.QiZiFen_CNT;
+inline Range_Array<0, MAX_MOVES> &QiZi_Step = Program_State.QiZi_Step;
+inline Range_Array<1, 6> &Last_P = Program_State.Last_P;
+inline int32_t &MAX = Program_State.MAX;
+inline int32_t &step = Program_State.step;
+inline int32_t &InTheWork = Program_State.InTheWork;
+inline int32_t &isfirst = Program_State.isfirst;
+inline int32_t &Set_JiBie = Program_State.Set_JiBie;
+inline int32_t &Set_JB_bak = Program_State.Set_JB_bak;
+inline int32_t &Set_36 = Program_State.Set_36;
+inline bool &Set_HuiQi = Program_State.Set_HuiQi;
+inline bool &Set_Sound = Program_State.Set_Sound;
+inline bool &Set_Music = Program_State.Set_Music;
+inline bool &Music_Playing = Program_State.Music_Playing;
+inline bool &MusicFileExist = Program_State.MusicFileExist;
+inline bool &Set_TiShi = Program_State.Set_TiShi;
+inline bool &Visi_able = Program_State.Visi_able;
+inline bool &TiShi_3 = Program_State.TiShi_3;
+inline bool &TiShi_6 = Program_State.TiShi_6;
+inline bool &Shown_SiaoSi = Program_State.Shown_SiaoSi;
+inline bool &Shown_Photo = Program_State.Shown_Photo;
+inline int32_t &shu = Program_State.shu;
+inline int32_t &ying = Program_State.ying;
+inline int32_t &tot = Program_State.tot;
+inline int32_t &HuiQi_N = Program_State.HuiQi_N;
+inline int32_t &ZG_Rdm = Program_State.ZG_Rdm;
+inline int32_t &ZG_Rdm2 = Program_State.ZG_Rdm2;
+inline int32_t &ZG_Rdm2d = Program_State.ZG_Rdm2d;
+inline int32_t &Deeps = Program_State.Deeps;
+inline int32_t &Active_Deeps = Program_State.Active_Deeps;
+inline int32_t &QiangZhi = Program_State.QiangZhi;
+inline int32_t &Mouse_X = Program_State.Mouse_X;
+inline int32_t &Mouse_Y = Program_State.Mouse_Y;
+inline int32_t &ShiTong_Row = Program_State.ShiTong_Row;
+inline int32_t &ShiTong_Line = Program_State.ShiTong_Line;
+inline int32_t &BigP1_Row = Program_State.BigP1_Row;
+inline int32_t &BigP1_Line = Program_State.BigP1_Line;
+inline int32_t &BigP2_Row = Program_State.BigP2_Row;
+inline int32_t &BigP2_Line = Program_State.BigP2_Line;
+inline int32_t &BigP3_Row = Program_State.BigP3_Row;
+inline int32_t &BigP3_Line = Program_State.BigP3_Line;
+inline int32_t &BigP4_Row = Program_State.BigP4_Row;
+inline int32_t &BigP4_Line = Program_State.BigP4_Line;
+inline int32_t &BigP5_Row = Program_State.BigP5_Row;
+inline int32_t &BigP5_Line = Program_State.BigP5_Line;
+inline int32_t &FindHuo3s = Program_State.FindHuo3s;
+inline int32_t &FindTiao3s = Program_State.FindTiao3s;
+inline int32_t &FindChong4s = Program_State.FindChong4s;
+inline bool &Find_Six = Program_State.Find_Six;
+inline bool &Find_HeQi = Program_State.Find_HeQi;
+inline int32_t &Set_DaXiao = Program_State.Set_DaXiao;
+inline int32_t &Set_B_Corlor = Program_State.Set_B_Corlor;
+inline int32_t &Kind_Va = Program_State.Kind_Va;
+inline int32_t &Width_Va = Program_State.Width_Va;
+inline int32_t &Left_Va = Program_State.Left_Va;
+inline int32_t &Left_Va_Bak = Program_State.Left_Va_Bak;
+inline int32_t &EveryRow = Program_State.EveryRow;
+inline int32_t &EveryLine = Program_State.EveryLine;
+inline int32_t &SizeofQiZi = Program_State.SizeofQiZi;
+inline bool &ZhuJiao = Program_State.ZhuJiao;
+inline bool &Connected = Program_State.Connected;
+inline bool &Listen_Checked = Program_State.Listen_Checked;
+inline bool &FormOpen = Program_State.FormOpen;
+
+// The competition rules, read from the two digits of Set_36. A loaded game may carry any value
+// from 0 to 255, so each reading says exactly which values count.
+// Any rule at all: the warnings, the forbidden-shape losses and the doubled proximity scores.
+inline bool Any_Rule_On() {
+  return Set_36 > 0;
+}
+// The double-three rule as the detector, the scores and the points read it: every value above 9.
+inline bool Double_Three_Rule_On() {
+  return Set_36 > 9;
+}
+// The tens digit as a number, a factor of the plum-blossom bonus.
+inline int32_t Double_Three_Digit() {
+  return Set_36 / 10;
+}
+// The tens digit exactly 1: the double-three marks are made.
 inline bool Rule_Double_Three() {
   return Set_36 / 10 == 1;
 }
+// The units digit exactly 1: the overline loses, and its marks are made.
 inline bool Rule_Overline() {
   return Set_36 % 10 == 1;
 }

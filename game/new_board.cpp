@@ -1,4 +1,4 @@
-// Start values of the game state, the centre-score table and the board half of a new game.
+// The centre-score table and the board half of a new game.
 #include "game/new_board.h"
 
 #include <cmath>
@@ -14,39 +14,6 @@ int32_t Round_Even(double value) {
 }
 
 }  // namespace
-
-void Set_Start_Values() {
-  shu = 0;
-  ying = 0;
-  tot = 60;
-  Set_36 = 0;
-  Set_JiBie = 60;
-  BigP1_Row = BigP1_Line = 0;
-  step = 0;
-  InTheWork = 0;
-  Deeps = 100;
-  Set_Sound = true;
-  Visi_able = true;
-  ZG_Rdm = 188;
-  Set_HuiQi = true;
-  Set_B_Corlor = 1;
-  Kind_Va = 1;
-  Width_Va = 2;
-  Set_TiShi = true;
-  Left_Va = Left_Va_Bak = 201;
-  Shown_SiaoSi = false;
-  HuiQi_N = 1;
-  MAX = 15;
-  Shown_Photo = false;
-  FormOpen = false;
-  Connected = false;
-  Listen_Checked = false;
-  Set_Music = true;
-  ZG_Rdm2 = 10;
-  ZG_Rdm2d = 1;
-  Music_Playing = false;
-  Set_DaXiao = 15;
-}
 
 void Build_Centre_Scores(bool set_empty) {
   const int32_t MaxFen = Round_Even(std::sqrt(2.0 * MAX * MAX)) + 1;

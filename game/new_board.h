@@ -1,11 +1,7 @@
-// Start values of the game state, the centre-score table and the board half of a new game.
+// The centre-score table and the board half of a new game, and the placing of a stone.
 #pragma once
 
 #include <cstdint>
-
-// The state side of the main window's creation: every start value, in the order the
-// program has always set them. The geometry and the music follow it one layer up.
-void Set_Start_Values();
 
 // Rebuilds QiZiFen_CNT for the current MAX; with set_empty every playing-area cell of QiZi
 // becomes empty in the same pass (the start-up does that, the settings window does not).

@@ -80,7 +80,7 @@ int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
   }
   MeiHua_Power -= 1;
   if (ShiTong_Row != 0) MeiHua_Power /= 2;
-  return DDDD * (4 + Active_Deeps * (Set_36 / 10) + MeiHua_Power) * (MeiHua_Power / 4) / 2 +
+  return DDDD * (4 + Active_Deeps * Double_Three_Digit() + MeiHua_Power) * (MeiHua_Power / 4) / 2 +
          DDDD * (MeiHua_Power / 3);
 }
 
@@ -139,7 +139,7 @@ void c_Pre_One_Fen(int32_t Which) {
 
       int32_t Find_All = 10 * (FindChong4s % 100) + FindHuo3s % 100 + FindTiao3s % 100;
       // A forbidden black double three is worth nothing, whatever else it makes.
-      if (Set_36 > 9 && Which == 1 && Find_All % 10 > 1) Find_All = 0;
+      if (Double_Three_Rule_On() && Which == 1 && Find_All % 10 > 1) Find_All = 0;
       // A four and a three on one line are one threat, not a four plus three.
       if (Find_All == 11 &&
           (FindChong4s / 100 == FindTiao3s / 100 || FindChong4s / 100 == FindHuo3s / 100)) {

@@ -2,7 +2,7 @@
 #include "match/board_marks.h"
 
 #include "game/globals.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"

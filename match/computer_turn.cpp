@@ -10,7 +10,7 @@
 #include "game/move_code.h"
 #include "match/match_events.h"
 #include "match/rewards.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "match/warnings.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
@@ -81,7 +81,7 @@ void Place_Computer_Stone(int32_t Row, int32_t Line) {
     return;
   }
   if (Set_Sound) MessageBeep(Move_Beep);
-  if (Set_36 > 0) Warning_Refresh();
+  if (Any_Rule_On()) Warning_Refresh();
 }
 
 bool stepbystep() {

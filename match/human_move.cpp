@@ -9,7 +9,7 @@
 #include "match/computer_turn.h"
 #include "match/control_state.h"
 #include "match/match_events.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "match/warnings.h"
 #include "net/send.h"
 #include "ui/main_window.h"
@@ -106,7 +106,7 @@ void TMainForm::FormMouseDown(Qt::MouseButton, int X, int Y) {
   int32_t Row = 0;
   int32_t Line = 0;
   if (!Hit_Test(X, Y, Row, Line)) return;
-  if (Set_36 > 0) Clear_Marks_Above(10);
+  if (Any_Rule_On()) Clear_Marks_Above(10);
 
   // The last stone loses its cross: in style 2 the cross is redrawn as bare grid lines,
   // otherwise the stone is drawn again plain.

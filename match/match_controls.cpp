@@ -60,5 +60,5 @@ void TMainForm::Message_PClick() {
   Kind_Va = (Kind_Va + 2) % 3;
   Width_Va = Kind_Va == 2 ? 1 : 2;
   Draw_QiPan();
-  if (Set_36 > 0 && step > 3 && InTheWork == 1) Warning_Refresh();
+  if (Any_Rule_On() && step > 3 && InTheWork == 1) Warning_Refresh();
 }

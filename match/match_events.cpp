@@ -5,7 +5,7 @@
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "match/rewards.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void Count_Person_Five() {
   ying += 1;
   // The bonus for black asks only whether the rule value stays below 10, as a loaded game may
   // carry other tens digits.
-  tot += Five_Bonus(F(), Set_JiBie, isfirst == BLACK, Set_36 > 9);
+  tot += Five_Bonus(F(), Set_JiBie, isfirst == BLACK, Double_Three_Rule_On());
   Reward_Check();
 }
 

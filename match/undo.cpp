@@ -1,13 +1,10 @@
-// Taking moves back with the undo panel in each play mode, and the two panels that set the
-// person's points: "路" back to the start account, "海" up to 80 with the tips window.
+// Taking moves back with the undo panel in each play mode.
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "game/move_code.h"
 #include "match/board_marks.h"
 #include "match/warnings.h"
 #include "net/send.h"
-#include "ui/dialogs.h"
-#include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
@@ -36,7 +33,7 @@ void Revive_Dead_Points() {
 }  // namespace
 
 void TMainForm::Panel19Click() {
-  if (Set_36 > 0) Clear_Marks_Above(10);
+  if (Any_Rule_On()) Clear_Marks_Above(10);
   if (step <= 1) return;
 
   if (Set_JiBie == 0) {
@@ -64,17 +61,5 @@ void TMainForm::Panel19Click() {
   BigP1_Row = Code_Row(QiZi_Step[step]);
   BigP1_Line = Code_Line(QiZi_Step[step]);
   DrawEmptyPoint_color(BigP1_Row, BigP1_Line, COLOUR_YELLOW);
-  if (Set_36 > 0) Warning_Refresh();
-}
-
-void TMainForm::Panel7Click() {
-  if (Set_JiBie < 0) return;
-  shu = 0;
-  ying = 0;
-  tot = 60;
-}
-
-void TMainForm::Panel2Click() {
-  if (tot < 80) tot = 80;
-  Dialogs.show_modal(*Form4);
+  if (Any_Rule_On()) Warning_Refresh();
 }

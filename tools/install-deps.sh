@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/debian-packages.txt that are not installed yet.
+# Installs the Debian packages of tools/debian-packages.txt that are not installed yet. When
+# another installation holds the package manager's lock, it waits for it (five minutes at most).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
@@ -14,5 +15,32 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+lock_wait=300
+
+# Runs apt-get with its arguments; while the failure is the lock held by another process, waits
+# and tries again until lock_wait seconds have passed since the first try.
+apt_get() {
+  local started=$SECONDS status log
+  log="$(mktemp)"
+  while true; do
+    status=0
+    $sudo apt-get -o DPkg::Lock::Timeout=60 "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+    [ $status -eq 0 ] && { rm -f "$log"; return 0; }
+    if ! grep -q -i -E 'could not get lock|unable to lock|lock-frontend' "$log"; then
+      rm -f "$log"
+      echo "install-deps: 'apt-get $1' failed (exit $status); the messages above say why." >&2
+      return $status
+    fi
+    if [ $((SECONDS - started)) -ge $lock_wait ]; then
+      rm -f "$log"
+      echo "install-deps: another package installation held the package lock for more than" \
+        "$lock_wait seconds; 'apt-get $1' gave up. Run ./test again once it has finished." >&2
+      return $status
+    fi
+    echo "install-deps: the package lock is held by another installation; waiting for it..." >&2
+    sleep 5
+  done
+}
+
+apt_get update
+apt_get install -y --no-install-recommends "${missing[@]}"

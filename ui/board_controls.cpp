@@ -1,5 +1,4 @@
-// The side panels that move the board (the board colour panel, with its warning rings, is
-// match control's).
+// The side panels that move the board left and right.
 #include "ui/main_window.h"
 #include "view/board_events.h"
 

@@ -48,7 +48,7 @@ TMainForm::TMainForm() {
 
   move(74, 52);
   resize(699, 476);
-  Surface.button_face = QApplication::palette().color(QPalette::Button);
+  Surface.window_colour = WINDOW_COLOUR;
   Surface.image.fill(WINDOW_COLOUR);
   Surface.changed = [this] { Client->update(); };
   FormCreate();
@@ -99,12 +99,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event) {
     // hint window closing over the board are served from the surface, which keeps the warning
     // rings that a full redraw would drop.
     const bool exposed = windowHandle()->isExposed();
-    if (exposed && !Window_Exposed) {
-      // The system paints the window's own colour before the paint handler runs, so what an
-      // earlier, larger or shifted board left beyond the board redraw's area goes.
-      Surface.image.fill(WINDOW_COLOUR);
-      FormPaint();
-    }
+    if (exposed && !Window_Exposed) FormPaint();
     Window_Exposed = exposed;
   }
   return QMainWindow::eventFilter(watched, event);

@@ -56,14 +56,14 @@ class TMainForm : public QMainWindow {
   void Panel18Click();
   void N10Click();
 
-  // Board shifts and the board colour (ui/board_controls.cpp).
+  // Board shifts (ui/board_controls.cpp).
   void Panel9Click();
   void Panel10Click();
   void Panel15Click();
   void Panel14Click();
-  void Step_PanelClick();
 
-  // Match control (match/).
+  // Match control (match/): the board colour, whose full redraw needs the warning rings again.
+  void Step_PanelClick();
   void FormMouseDown(Qt::MouseButton Button, int X, int Y);
   void S_ButtonClick();
   void Panel17Click();
@@ -72,36 +72,6 @@ class TMainForm : public QMainWindow {
   void Panel19Click();
   void Panel2Click();
   void Panel7Click();
-  void Panel8Click();
-  void Panel1Click();
-  void Panel16Click();
-  void tot_PClick();
-  void N6Click();
-  void Timer1Timer();
-  void MediaPlayer1Notify();
-  void N3Click();
-  void N5Click();
-  void N8Click();
-  void mimiClick();
-  void ruleClick();
-  void N9Click();
-  void N4Click();
-
-  // Network play (net/).
-  void Panel3Click();
-  void Panel5Click();
-  void Panel6Click();
-  void CheckBox1Click();
-
-  // Saved games (files/).
-  void Panel11Click();
-  void Panel13Click();
-  void N11Click();
-  void N12Click();
-
-  // The rules and options window (ui/).
-  void Panel4Click();
-  void n2Click();
 
  protected:
   void resizeEvent(QResizeEvent *event) override;

@@ -1,6 +1,8 @@
 // The board, the grid of a crossing, erasing, crosses, warning rings and the finished line.
 #include "view/board_draw.h"
 
+#include <algorithm>
+
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "view/geometry.h"
@@ -39,8 +41,9 @@ void Draw_QiPan() {
   const int32_t B = Board_Colour();
   const int32_t P = Surface.pen_color;
 
-  Surface.pen_color = Surface.brush_color = Colour_Value(Surface.button_face);
-  Draw_Rectangle(0, 0, 1024, 768);
+  // The whole surface, however large the screen: nothing of an earlier or shifted board stays.
+  Surface.pen_color = Surface.brush_color = Colour_Value(Surface.window_colour);
+  Draw_Rectangle(0, 0, std::max(1024, Surface.image.width()), std::max(768, Surface.image.height()));
   Surface.pen_color = P;
   Surface.brush_color = B;
   Draw_Rectangle(L, 0, L + W, H);

@@ -15,8 +15,8 @@ struct Drawing_Surface {
   // The main window's outer size (frame, caption and menu bar included), read by the scale.
   int outer_width = 699;
   int outer_height = 476;
-  // The system's button-face colour, the window background around the board.
-  QColor button_face{240, 240, 240};
+  // The window's own background colour (silver), which the board redraw clears with.
+  QColor window_colour{192, 192, 192};
   // The canvas state the primitives draw with, as colour values (red in the low byte). Every
   // drawing operation puts the pen colour back and leaves the pen width at 1.
   int32_t pen_color = 0;

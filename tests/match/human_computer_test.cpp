@@ -98,10 +98,14 @@ TEST_F(Against_Computer, WholeGameByPressesWithTheReplyInsideEachPress) {
     }
   }
   ASSERT_EQ(InTheWork, 0);
-  EXPECT_EQ(ying + shu, 1);
-  const QStringList endings = {QStringLiteral("你赢啦"), QStringLiteral("你输啦"),
-                               QStringLiteral("和棋啦")};
-  EXPECT_TRUE(endings.contains(Message())) << Message().toStdString();
+  // From the fresh start every press and every reply is the same in each run, so the game has
+  // one ending: a five of one side, counted once, with the alarm. A drawn position would count no
+  // game and chime instead; that ending has tests of its own.
+  const QString ending = Message();
+  ASSERT_TRUE(ending == QStringLiteral("你赢啦") || ending == QStringLiteral("你输啦"))
+      << ending.toStdString();
+  EXPECT_EQ(ying, ending == QStringLiteral("你赢啦") ? 1 : 0);
+  EXPECT_EQ(shu, ending == QStringLiteral("你输啦") ? 1 : 0);
   EXPECT_EQ(Recent_Beeps().back(), MB_ICONHAND);
 }
 

@@ -6,7 +6,7 @@
 
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "tests/match/main_window_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/info_windows.h"

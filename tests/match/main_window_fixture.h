@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "game/globals.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 #include "view/geometry.h"
 #include "view/surface.h"
@@ -41,7 +42,7 @@ class Main_Window_Fixture : public testing::Test {
  protected:
   // The fixtures built on this one finish their own set-up and then forget the beeps it made.
   void SetUp() override {
-    Start_Program();
+    Start_Held_Program();
     saved_dialogs = Dialogs;
     Dialogs.show_modal = [this](QDialog &window) {
       shown_modally.push_back(&window);

@@ -12,7 +12,7 @@
 #include "game/move_code.h"
 #include "game/new_board.h"
 #include "match/computer_turn.h"
-#include "match/sound.h"
+#include "match/sound/sound.h"
 #include "tests/match/main_window_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"

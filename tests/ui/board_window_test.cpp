@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "ui/main_window.h"
+#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
@@ -17,7 +18,7 @@ namespace {
 class BoardWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Start_Program();
+    Start_Held_Program();
     // The start panel would hide the board on the screen.
     MainForm->Panel12->hide();
   }
@@ -48,7 +49,7 @@ TEST_F(BoardWindow, SystemRepaintRunsFormPaintButAnUpdateOnlyCopies) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
   EXPECT_EQ(Left_Va, 181);
   EXPECT_EQ(Surface_At(Inside_First_Cell()), To_QColor(Board_Colour()));
-  EXPECT_EQ(Surface_At({180, 100}), Surface.button_face);
+  EXPECT_EQ(Surface_At({180, 100}), Surface.window_colour);
   // The screen shows what the surface holds.
   const QImage screen = MainForm->Client->grab().toImage();
   EXPECT_EQ(screen.pixelColor(Inside_First_Cell()), To_QColor(Board_Colour()));
@@ -82,7 +83,7 @@ TEST_F(BoardWindow, ResizeRecomputesTheScaleFromTheOuterSize) {
   EXPECT_EQ(SizeofQiZi, 12);
   EXPECT_EQ(Surface_At(Inside_First_Cell()), To_QColor(Board_Colour()));
   // The frame ends at x 777; right of it the window background.
-  EXPECT_EQ(Surface_At({790, 100}), Surface.button_face);
+  EXPECT_EQ(Surface_At({790, 100}), Surface.window_colour);
 
   Show_At_Outer_Size(1600, 1100);
   EXPECT_EQ(EveryRow, 54);
@@ -108,33 +109,26 @@ TEST_F(BoardWindow, ShiftPanelsMoveTheBoardWithWrapAround) {
     QTest::mouseClick(panel, Qt::LeftButton);
     EXPECT_EQ(Left_Va, c.to);
     EXPECT_EQ(Surface_At(Inside_First_Cell()), To_QColor(Board_Colour()));
-    EXPECT_EQ(Surface_At({Left_Va - 1, 100}), Surface.button_face);
+    EXPECT_EQ(Surface_At({Left_Va - 1, 100}), Surface.window_colour);
   }
 }
 
-TEST_F(BoardWindow, SystemRepaintShowsTheSilverBackgroundBeyondTheBoardRedraw) {
-  // Large enough for step 15: the board, 864 x 800, reaches past the redraw's 1024 x 768.
+TEST_F(BoardWindow, EveryRedrawClearsTheWholeClientAreaWithTheWindowsSilver) {
+  // Large enough for step 15: the board, 864 x 800, reaches past 1024 x 768.
   Show_At_Outer_Size(1200, 900);
   ASSERT_EQ(EveryRow, 54);
   ASSERT_GE(MainForm->Client->width(), 1100);
   ASSERT_GE(MainForm->Client->height(), 820);
   const QColor silver(192, 192, 192);
+  EXPECT_EQ(Surface.window_colour, silver);
   EXPECT_EQ(Surface_At({1100, 100}), silver);
   EXPECT_EQ(Surface_At({100, 810}), silver);
-  // Moved left, the board leaves its old right edge beyond x 1024 where it was.
+  // Moved left, the board's old right edge beyond x 1024 goes with the redraw of the shift.
   QTest::mouseClick(MainForm->Panel14, Qt::LeftButton);
   ASSERT_EQ(Left_Va, 161);
-  const QPoint old_right_bevel(1050, 100);
-  EXPECT_EQ(Surface_At(old_right_bevel), QColor(38, 38, 38)) << "drawn over what is there";
-
-  // The system's repaint first fills the window with its own colour.
-  MainForm->hide();
-  QApplication::processEvents();
-  MainForm->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
-  EXPECT_EQ(Surface_At(old_right_bevel), silver);
+  EXPECT_EQ(Surface_At({1050, 100}), silver);
   EXPECT_EQ(Surface_At({1100, 100}), silver);
-  EXPECT_EQ(Surface_At({100, 600}), Surface.button_face) << "the board redraw's background";
+  EXPECT_EQ(Surface_At({100, 600}), silver);
   EXPECT_EQ(Surface_At(Inside_First_Cell()), To_QColor(Board_Colour()));
   EXPECT_EQ(Surface_At({Left_Va + 5 * 54 + 27, 775}), To_QColor(Board_Colour()))
       << "the board itself past row 768";

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(Ending, EachWayClosesTheWindowAndEndsTheLoop) {
   for (const Ending_Case &c : cases) {
     SCOPED_TRACE(c.name);
     Counting_Dialogs dialogs;
-    Start_Program();
+    Start_Held_Program();
     bool maximized = false;
     // A game running against the computer with points in play.
     QTimer::singleShot(0, [&] {

@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "ui/form_set.h"
 #include "ui/info_windows.h"
+#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 #include "view/surface.h"
 
@@ -18,8 +19,9 @@ namespace {
 
 class MainWindowStart : public testing::Test {
  protected:
-  void SetUp() override { Start_Program(); }
+  void SetUp() override { timer_was_running = Start_Held_Program(); }
   void TearDown() override { End_Program(); }
+  bool timer_was_running = false;
 };
 
 TEST_F(MainWindowStart, WindowItself) {
@@ -28,7 +30,7 @@ TEST_F(MainWindowStart, WindowItself) {
   EXPECT_EQ(MainForm->palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(MainForm->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_FALSE(MainForm->windowIcon().isNull());
-  EXPECT_TRUE(MainForm->Timer1->isActive());
+  EXPECT_TRUE(timer_was_running);
   EXPECT_EQ(MainForm->Timer1->interval(), 100);
 }
 
@@ -39,7 +41,7 @@ TEST_F(MainWindowStart, FormCreateGivesStartValues) {
   InTheWork = 1;
   QiZi[3][3] = BLACK;
   EveryRow = EveryLine = SizeofQiZi = 0;
-  Start_Program();
+  Start_Held_Program();
   EXPECT_EQ(tot, 60);
   EXPECT_EQ(MAX, 15);
   EXPECT_EQ(InTheWork, 0);

@@ -11,7 +11,7 @@ using Board_Picture = View_Test;
 
 TEST_F(Board_Picture, FrameOfTheWorkedExample) {
   Draw_QiPan();
-  const int32_t face = Colour_Value(Surface.button_face);
+  const int32_t face = Colour_Value(Surface.window_colour);
   // The frame spans x 201..777 and y 0..528, right column and bottom row excluded.
   EXPECT_EQ(Pixel(200, 100), face);
   EXPECT_EQ(Pixel(201, 100), COLOUR_BLACK);
@@ -114,7 +114,7 @@ TEST_F(Board_Picture, RepaintTreatsLeftZeroAsUnset) {
   Paint_Whole_Board();
   EXPECT_EQ(Left_Va, 181);
   EXPECT_EQ(Width_Va, 2);
-  EXPECT_EQ(Pixel(180, 100), Colour_Value(Surface.button_face));
+  EXPECT_EQ(Pixel(180, 100), Colour_Value(Surface.window_colour));
   EXPECT_EQ(Pixel(181, 100), COLOUR_BLACK);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Board_Picture, ResizeFollowsTheNewWindowSize) {
   Resize_Whole_Board();
   EXPECT_EQ(EveryRow, 29);
   EXPECT_EQ(Pixel(201 + 29 * 16 - 1, 100), COLOUR_BLACK) << "right frame column";
-  EXPECT_EQ(Pixel(201 + 29 * 16, 100), Colour_Value(Surface.button_face));
+  EXPECT_EQ(Pixel(201 + 29 * 16, 100), Colour_Value(Surface.window_colour));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(Geometry, ShiftRescalesAndRedrawsTheBoard) {
   ASSERT_EQ(EveryRow, 32);
   Shift_Board(SHIFT_RIGHT_LARGE);
   EXPECT_EQ(EveryRow, 29) << "less room to the right lowers the step";
-  EXPECT_EQ(Pixel(240, 100), Colour_Value(Surface.button_face));
+  EXPECT_EQ(Pixel(240, 100), Colour_Value(Surface.window_colour));
   EXPECT_EQ(Pixel(241, 100), COLOUR_BLACK) << "the frame follows Left_Va";
   Shift_Board(SHIFT_LEFT_LARGE);
   EXPECT_EQ(EveryRow, 32) << "moving back restores it";

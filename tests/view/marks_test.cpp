@@ -95,7 +95,7 @@ TEST_F(Marks, NewBoardErasesShortGamesAndRedrawsLongOnes) {
     int32_t step;
     bool full_redraw;
   } cases[] = {{39, false}, {40, true}, {-1, true}, {0, false}};
-  const int32_t face = Colour_Value(Surface.button_face);
+  const int32_t face = Colour_Value(Surface.window_colour);
   for (const auto &c : cases) {
     Reset_Board();
     QiZi[8][8] = BLACK;

@@ -1,14 +1,19 @@
 // The real main window on an X display: started as the program starts it, photographed from the
-// screen while the start panel is up, and ended with "结  束". The picture is kept as
-// main_window.png in the working folder.
+// screen while the start panel is up and again after the board was shifted on a large screen, and
+// ended with "结  束". The pictures are kept as main_window.png and board_shifted.png in the
+// working folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
+#include "game/globals.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
@@ -33,31 +38,45 @@ std::set<std::pair<int, int>> Caption_Pixels(const QImage &shot, QRect place,
   return pixels;
 }
 
-TEST(Screenshot, StartPanelAndSidePanelsOnTheScreen) {
-  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+// Maximizes the main window over the whole screen: a bare X server has no window manager to
+// carry out the maximizing, so do what it would.
+void Fill_The_Screen() {
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  const QRect whole_screen = MainForm->screen()->availableGeometry();
+  if (MainForm->frameGeometry().size() != whole_screen.size()) {
+    MainForm->setWindowState(Qt::WindowNoState);
+    MainForm->setGeometry(whole_screen);
+    QTest::qWait(100);
+  }
+}
+
+// Runs the program until `photograph` has run on the maximized window and "结  束" ended it.
+void Run_And_Photograph(const std::function<void()> &photograph) {
   Start_Program();
-  QImage shot;
-  QPoint client_origin;
+  // No clock tick during the test: the automatic first game would change the picture.
+  MainForm->Timer1->stop();
   QTimer::singleShot(0, [&] {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(MainForm));
-    // A bare X server has no window manager to carry out the maximizing; do what it would.
-    const QRect whole_screen = MainForm->screen()->availableGeometry();
-    if (MainForm->frameGeometry().size() != whole_screen.size()) {
-      MainForm->setWindowState(Qt::WindowNoState);
-      MainForm->setGeometry(whole_screen);
-      QTest::qWait(100);
-    }
-    // Time for the window to be painted and the picture to reach the X server.
-    QTest::qWait(500);
-    shot = MainForm->screen()->grabWindow(MainForm->winId()).toImage();
-    client_origin = MainForm->Client->mapTo(MainForm, QPoint(0, 0));
-    shot.save(QStringLiteral("main_window.png"));
+    Fill_The_Screen();
+    photograph();
     QTest::mouseClick(MainForm->E_Button, Qt::LeftButton);
   });
   QTimer guard;
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
   guard.start(20000);
   ASSERT_EQ(Run_Program(), 0);
+}
+
+TEST(Screenshot, StartPanelAndSidePanelsOnTheScreen) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  QImage shot;
+  QPoint client_origin;
+  Run_And_Photograph([&] {
+    // Time for the window to be painted and the picture to reach the X server.
+    QTest::qWait(500);
+    shot = MainForm->screen()->grabWindow(MainForm->winId()).toImage();
+    client_origin = MainForm->Client->mapTo(MainForm, QPoint(0, 0));
+    shot.save(QStringLiteral("main_window.png"));
+  });
   ASSERT_FALSE(shot.isNull());
   ASSERT_GE(shot.width(), 600);
   ASSERT_GE(shot.height(), 450);
@@ -96,6 +115,44 @@ TEST(Screenshot, StartPanelAndSidePanelsOnTheScreen) {
                       QRect(113, 478, 64, 29)})
     EXPECT_GT(Caption_Pixels(shot, on_shot(place), Is_Dark).size(), 40u)
         << place.x() << "," << place.y();
+}
+
+TEST(Screenshot, NothingOfAShiftedBoardStaysOnALargeScreen) {
+  QImage shot;
+  QPoint client_origin;
+  QRect board, client;
+  std::vector<QRect> controls;
+  Run_And_Photograph([&] {
+    ASSERT_GE(MainForm->Client->width(), 1400) << "the screen is 1600 x 1200";
+    ASSERT_GE(MainForm->Client->height(), 1000);
+    QTest::mouseClick(MainForm->S_Button, Qt::LeftButton);
+    QTest::mouseClick(MainForm->Panel10, Qt::LeftButton);
+    QTest::mouseClick(MainForm->Panel14, Qt::LeftButton);
+    QTest::qWait(500);
+    shot = MainForm->screen()->grabWindow(MainForm->winId()).toImage();
+    client_origin = MainForm->Client->mapTo(MainForm, QPoint(0, 0));
+    client = MainForm->Client->rect();
+    board = QRect(Left_Va, 0, EveryRow * (MAX + 1), EveryLine * (MAX + 1));
+    for (const QWidget *control : MainForm->Client->findChildren<QWidget *>())
+      if (control->isVisible()) controls.push_back(control->geometry());
+    shot.save(QStringLiteral("board_shifted.png"));
+  });
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_TRUE(board.right() > 1024 || board.bottom() > 768) << "the board reaches past 1024 x 768";
+  int stale = 0;
+  QPoint first_stale;
+  for (int y = 0; y < client.height(); ++y)
+    for (int x = 0; x < client.width(); ++x) {
+      if (x < 1024 && y < 768) continue;
+      const QPoint at(x, y);
+      if (board.contains(at)) continue;
+      if (std::any_of(controls.begin(), controls.end(), [&](QRect c) { return c.contains(at); }))
+        continue;
+      const QPoint on_shot = at + client_origin;
+      if (!shot.rect().contains(on_shot)) continue;
+      if (shot.pixelColor(on_shot) != QColor(192, 192, 192) && stale++ == 0) first_stale = at;
+    }
+  EXPECT_EQ(stale, 0) << "first at " << first_stale.x() << "," << first_stale.y();
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X display of its own: Xvfb picks a free display number, the
 # command gets it as DISPLAY on Qt's X11 platform, and the server ends with the command.
+# WEILAN_SCREEN sets the screen (1280x1024x24 unless given).
 set -euo pipefail
 numbers="$(mktemp)"
 trap 'rm -f "$numbers"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${WEILAN_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$numbers" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$numbers"' EXIT
 for _ in $(seq 100); do

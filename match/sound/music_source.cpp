@@ -1,6 +1,6 @@
 // The synthesizer renders on whichever thread renders the mixer; one lock keeps the game's
 // play and stop commands out of the middle of a render.
-#include "match/music_source.h"
+#include "match/sound/music_source.h"
 
 #include <algorithm>
 

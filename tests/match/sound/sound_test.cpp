@@ -1,5 +1,5 @@
 // The mixer, the three system sounds, the beep the game calls and the output without a device.
-#include "match/sound.h"
+#include "match/sound/sound.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "match/sound_mixer.h"
-#include "match/sound_output.h"
-#include "match/system_sounds.h"
+#include "match/sound/sound_mixer.h"
+#include "match/sound/sound_output.h"
+#include "match/sound/system_sounds.h"
 
 namespace {
 

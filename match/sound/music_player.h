@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "match/sound.h"
+#include "match/sound/sound.h"
 
 class Music_Source;
 

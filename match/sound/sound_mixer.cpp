@@ -1,5 +1,5 @@
 // The mixer: sums its sources in floating point and clips once, at the end.
-#include "match/sound_mixer.h"
+#include "match/sound/sound_mixer.h"
 
 #include <algorithm>
 #include <cmath>

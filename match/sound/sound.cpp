@@ -1,10 +1,10 @@
 // The program's mixer with its system-sound source, and the beep that plays into it.
-#include "match/sound.h"
+#include "match/sound/sound.h"
 
 #include <memory>
 #include <mutex>
 
-#include "match/system_sounds.h"
+#include "match/sound/system_sounds.h"
 
 namespace {
 

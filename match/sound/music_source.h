@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "match/sound_mixer.h"
+#include "match/sound/sound_mixer.h"
 
 class Music_Source : public Sound_Source {
  public:

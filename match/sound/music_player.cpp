@@ -1,11 +1,11 @@
 // The music's game side: reading and checking the file, and turning the end of a play
 // command into a notice on the thread that owns the player.
-#include "match/music_player.h"
+#include "match/sound/music_player.h"
 
 #include <QFile>
 #include <cstring>
 
-#include "match/music_source.h"
+#include "match/sound/music_source.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "match/music_player.h"
-#include "match/sound_mixer.h"
-#include "match/sound_output.h"
+#include "match/sound/music_player.h"
+#include "match/sound/sound_mixer.h"
+#include "match/sound/sound_output.h"
 
 namespace {
 

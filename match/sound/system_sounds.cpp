@@ -1,5 +1,5 @@
 // The shapes of the system sounds and the voices that play them.
-#include "match/system_sounds.h"
+#include "match/sound/system_sounds.h"
 
 #include <algorithm>
 #include <cmath>

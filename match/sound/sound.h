@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/sound_mixer.h"
+#include "match/sound/sound_mixer.h"
 
 inline constexpr uint32_t MB_OK = 0x00000000;
 inline constexpr uint32_t MB_ICONHAND = 0x00000010;

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "match/sound_mixer.h"
+#include "match/sound/sound_mixer.h"
 
 enum class System_Sound { Move, Alarm, Done };
 
