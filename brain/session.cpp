@@ -110,7 +110,7 @@ Answers Brain_Session::Info(std::string_view rest) {
     const auto value = Parse_Number(setting.rest);
     if (!value || *value < 0) return Error("INFO " + Printable(rest) + ": the value is no number");
   }
-  // The time limits are noted and need nothing: a move takes far less than any of them.
+  // The engine's move has no shorter form, so the time limits are taken and not used;
   // evaluate, folder and keys unknown to the brain are accepted and ignored.
   return {};
 }
@@ -119,7 +119,10 @@ std::optional<Crossing> Brain_Session::Read_Crossing(std::string_view text,
                                                      std::string &fault) const {
   const auto xy = Parse_Numbers(text, 2);
   if (!xy) {
-    fault = "'" + Printable(text) + "' is no crossing X,Y";
+    // Built by appending: GCC 12 warns falsely on assigning a short literal here.
+    fault.assign(1, '\'');
+    fault += Printable(text);
+    fault += "' is no crossing X,Y";
     return std::nullopt;
   }
   const Crossing at{(*xy)[0] + 1, (*xy)[1] + 1};
