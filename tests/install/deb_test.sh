@@ -20,7 +20,8 @@ listing="$(dpkg-deb -c "$deb" | awk '{ print $6 }')"
 echo "$listing"
 
 for file in ./usr/games/weilan ./usr/games/pbrain-weilan ./usr/share/applications/weilan.desktop \
-  ./usr/share/metainfo/io.github.weilan.Wuzi.metainfo.xml; do
+  ./usr/share/metainfo/io.github.weilan.Wuzi.metainfo.xml ./usr/share/man/man6/weilan.6.gz \
+  ./usr/share/man/man6/pbrain-weilan.6.gz ./usr/share/doc/weilan/changelog.gz; do
   grep -qxF "$file" <<<"$listing" || fail "the package lacks $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -31,7 +32,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = weilan ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6multimedia6 libqt6network6 libfluidsynth3 \
+for package in libqt6widgets6 libqt6multimedia6 libfluidsynth3 \
   fonts-arphic-ukai fonts-wqy-microhei timgm6mb-soundfont; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
 done

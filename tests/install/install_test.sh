@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and finds every file in its place: the program and
-# the brain, the music, a valid menu entry and metainfo, the icons at their sizes.
+# the brain, the music, the manual pages, a valid menu entry and metainfo, the icons at their sizes.
 set -euo pipefail
 build="$1"
 source="$2"
@@ -20,6 +20,11 @@ done
 if [ -f "$source/assets/music.mid" ]; then
   cmp "$source/assets/music.mid" "$prefix/share/games/weilan/music.mid" || fail "music.mid"
 fi
+
+for document in share/man/man6/weilan.6.gz share/man/man6/pbrain-weilan.6.gz \
+  share/doc/weilan/changelog.gz; do
+  gzip -t "$prefix/$document" || fail "$document is not installed"
+done
 
 entry="$prefix/share/applications/weilan.desktop"
 desktop-file-validate "$entry" || fail "the menu entry is not valid"
