@@ -46,6 +46,12 @@ std::optional<int32_t> Parse_Number(std::string_view text) {
   return negative ? -value : value;
 }
 
+bool Is_Integer(std::string_view text) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::optional<std::vector<int32_t>> Parse_Numbers(std::string_view text, std::size_t count) {
   std::vector<int32_t> numbers;
   while (true) {

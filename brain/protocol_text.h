@@ -21,6 +21,9 @@ Command_Line Split_Command(std::string_view line);
 // A decimal number of at most nine digits with an optional minus sign, nothing else.
 std::optional<int32_t> Parse_Number(std::string_view text);
 
+// A whole number of any length with an optional minus sign, nothing else.
+bool Is_Integer(std::string_view text);
+
 // Comma-separated numbers, blanks allowed around each; exactly `count` of them.
 std::optional<std::vector<int32_t>> Parse_Numbers(std::string_view text, std::size_t count);
 

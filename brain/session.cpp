@@ -106,9 +106,9 @@ Answers Brain_Session::Info(std::string_view rest) {
     }
     return {};
   }
-  if (Numeric_Info_Key(setting.word)) {
-    const auto value = Parse_Number(setting.rest);
-    if (!value || *value < 0) return Error("INFO " + Printable(rest) + ": the value is no number");
+  // Memory and match times may exceed 32 bits; only the form of the number matters here.
+  if (Numeric_Info_Key(setting.word) && !Is_Integer(setting.rest)) {
+    return Error("INFO " + Printable(rest) + ": the value is no number");
   }
   // The engine's move has no shorter form, so the time limits are taken and not used;
   // evaluate, folder and keys unknown to the brain are accepted and ignored.

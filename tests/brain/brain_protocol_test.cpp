@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"INFO timeout_turn soon"},
                    "ERROR INFO timeout_turn soon: the value is no number"},
-        Fault_Case{"InfoMemoryNegative",
+        Fault_Case{"InfoMemoryUnit",
                    {},
-                   {"INFO max_memory -5"},
-                   "ERROR INFO max_memory -5: the value is no number"},
+                   {"INFO max_memory 80MB"},
+                   "ERROR INFO max_memory 80MB: the value is no number"},
         Fault_Case{"InfoAlone", {}, {"INFO"}, "ERROR INFO needs a key and a value"},
         Fault_Case{"UnknownCommand", {}, {"SWAP2BOARD"}, "UNKNOWN command SWAP2BOARD"},
         Fault_Case{"ControlBytes", {}, {std::string("\x01zz\x1b", 4)}, "UNKNOWN command ?zz?"},
@@ -166,8 +166,8 @@ TEST(Brain_Refused_Board, KeepsThePositionBefore) {
 TEST(Brain_Info, IsSilent) {
   Brain_Process brain;
   for (const char *line :
-       {"INFO timeout_turn 1000", "INFO timeout_match 0", "INFO time_left 123456",
-        "INFO max_memory 83886080", "INFO game_type 1", "INFO rule 0", "INFO evaluate 7,7",
+       {"INFO timeout_turn 1000", "INFO timeout_match 0", "INFO time_left -120",
+        "INFO max_memory 4294967296", "INFO game_type 1", "INFO rule 0", "INFO evaluate 7,7",
         "INFO folder /tmp/brain files", "INFO usedatabase 1", "INFO"}) {
     brain.Send(line);
   }
