@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, Brain_Whole_Game,
                          testing::Values(Game_Case{"BrainBlackLevel60", true, 60},
                                          Game_Case{"BrainWhiteLevel60", false, 60},
                                          Game_Case{"BrainBlackLevel20", true, 20},
-                                         Game_Case{"BrainWhiteLevel80", false, 80}),
+                                         Game_Case{"BrainWhiteLevel80", false, 80},
+                                         Game_Case{"BrainBlackLevel100", true, 100}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // TAKEBACK removes the stones of either side; the game goes on as the game's undo leaves it.
