@@ -20,9 +20,8 @@ target_compile_definitions(weilan_app PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_fr
 add_subdirectory(${CMAKE_SOURCE_DIR}/desktop ${CMAKE_BINARY_DIR}/desktop)
 
 install(TARGETS weilan pbrain-weilan RUNTIME DESTINATION ${WEILAN_PROGRAM_DIR})
-if(EXISTS ${CMAKE_SOURCE_DIR}/assets/music.mid)
-  install(FILES ${CMAKE_SOURCE_DIR}/assets/music.mid DESTINATION ${WEILAN_DATA_DIR})
-endif()
+# The music goes along whenever the source tree has it, looked for when installing.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/music.mid DESTINATION ${WEILAN_DATA_DIR} OPTIONAL)
 install(DIRECTORY ${WEILAN_ICON_FOLDER} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${WEILAN_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
