@@ -15,7 +15,8 @@ Answers Error(const std::string &reason) {
 
 const char *const NO_BOARD = "no board yet: START first";
 
-const char *const ABOUT = "name=\"WeiLan\", version=\"1.10\", author=\"WeiLan\", country=\"CN\"";
+const char *const ABOUT =
+    "name=\"WeiLan\", version=\"" WEILAN_VERSION "\", author=\"WeiLan\", country=\"CN\"";
 
 std::string Size_Fault(int32_t width, int32_t height) {
   if (width != height) return "only square boards are played";
