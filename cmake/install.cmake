@@ -27,8 +27,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/music.mid DESTINATION ${WEILAN_DATA_DIR
 install(DIRECTORY ${WEILAN_ICON_FOLDER} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${WEILAN_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/man/weilan.6.gz ${CMAKE_BINARY_DIR}/desktop/man/pbrain-weilan.6.gz
-  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/man/weilan.6.gz
+  ${CMAKE_BINARY_DIR}/desktop/man/pbrain-weilan.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The menu entry names the program by its installed path, known only when installing.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake.in
