@@ -44,5 +44,6 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/weilan.desktop
 # Every dependency can be met on this system.
 apt-get install --simulate --no-install-recommends "$deb" >"$out/apt.log" 2>&1 ||
   { cat "$out/apt.log"; fail "apt cannot install the package"; }
-grep -q "^Inst weilan " "$out/apt.log" || { cat "$out/apt.log"; fail "apt would not install weilan"; }
+grep -q "^Inst weilan " "$out/apt.log" ||
+  { cat "$out/apt.log"; fail "apt would not install weilan"; }
 echo "package built and checked"
