@@ -126,6 +126,18 @@ TEST(Brain_Board_Empty, OpensTheGame) {
   EXPECT_EQ(brain.Ask("DONE"), game.Computer_Move(BLACK));
 }
 
+// A square RECTSTART is the board of that size.
+TEST(Brain_Rect_Start, SquareIsPlayed) {
+  Brain_Process brain({"60"});
+  Game_Reference game(60);
+  ASSERT_EQ(brain.Ask("RECTSTART 9,9"), "OK");
+  game.New_Board(9);
+  EXPECT_EQ(brain.Ask("BEGIN"), game.Computer_Move(BLACK));
+  game.Person(8, 8, WHITE);
+  EXPECT_EQ(brain.Ask("TURN 8,8"), game.Computer_Move(BLACK));
+  EXPECT_EQ(brain.Ask("TURN 9,0"), "ERROR TURN: 9,0 is off the board");
+}
+
 // A full board leaves no move: the brain says so and stays ready.
 TEST(Brain_Board_Full, NoMoveIsLeft) {
   Brain_Process brain({"60"});
