@@ -73,6 +73,9 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
+  void n2Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -84,6 +87,8 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  // The menu item and the panel that open the rules and options window (ui/).
+  void Connect_Settings_Controls();
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;
