@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -17,11 +18,16 @@ class Rules_Window : public Human_Window {
  protected:
   void SetUp() override {
     Human_Window::SetUp();
+    // The main window's first repaint is behind it, so that only the window's own doings draw.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
     Dialogs.show_modal = [this](QDialog &window) {
       shown_modally.push_back(&window);
       window.show();
       window.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+      // A dialog counts as active with its parent; wait until it holds the input focus itself.
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
       auto in_window = std::exchange(script, nullptr);
       if (in_window) in_window();
       // What the script left open the player confirms.
