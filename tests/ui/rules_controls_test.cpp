@@ -406,6 +406,34 @@ TEST_F(Controls, OptionBoxesSetSoundMusicAndUndo) {
   });
 }
 
+TEST_F(Controls, AChangeByTheProgramRunsTheHandlerAndSettingTheSameStateRunsNothing) {
+  TFormSet &w = *FormSet;
+  // As "勤" sets the two sound boxes from the settings it has just switched.
+  Set_Sound = false;
+  Set_Music = false;
+  w.CheckBox6->setChecked(Set_Sound);
+  w.CheckBox10->setChecked(Set_Music);
+  EXPECT_FALSE(Set_Sound);
+  EXPECT_FALSE(Set_Music);
+  // A tick that is already right runs nothing: the setting keeps what it was given.
+  Set_Sound = true;
+  w.CheckBox6->setChecked(false);
+  EXPECT_TRUE(Set_Sound);
+  Set_Sound = false;
+  w.CheckBox6->setChecked(true);
+  EXPECT_TRUE(Set_Sound);
+
+  w.CheckBox1->setChecked(true);
+  EXPECT_EQ(Set_36, 10);
+  EXPECT_TRUE(Shown_In_Window(w.CheckBox8));
+  w.RadioButton1->setChecked(true);
+  EXPECT_EQ(Set_JiBie, 0);
+  // Selecting the mode that is selected already changes nothing.
+  Set_JiBie = 5;
+  w.RadioButton1->setChecked(true);
+  EXPECT_EQ(Set_JiBie, 5);
+}
+
 TEST_F(Controls, TheNetworkFirstMoveBoxCountsOnlyWhileConnected) {
   Set_JiBie = -100;
   ZhuJiao = true;
