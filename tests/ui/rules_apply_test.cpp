@@ -34,7 +34,8 @@ class Apply : public Rules_Window {
 
 struct Level_Case {
   const char *name;
-  int moves;  // person's replies after the computer's opening; -1 for no game at all
+  bool person_first;
+  int moves;  // the person's moves, each with the computer's reply; -1 for no game at all
   Panel *TFormSet::*panel;
   bool forced;
 };
@@ -47,9 +48,11 @@ class Level_Change : public Apply, public testing::WithParamInterface<Level_Case
 
 TEST_P(Level_Change, ForcesANewGameOnlyForAGameUnderWay) {
   const Level_Case &c = GetParam();
+  if (c.person_first) Click(MainForm->CheckBox);
   if (c.moves >= 0) {
     Press_Start();
     for (int i = 0; i < c.moves; ++i) Press(1, 1 + 2 * i);
+    ASSERT_EQ(step, c.moves * 2 + (c.person_first ? 0 : 1));
   }
   const int32_t moves_before = step;
   const int32_t game_before = InTheWork;
@@ -59,7 +62,7 @@ TEST_P(Level_Change, ForcesANewGameOnlyForAGameUnderWay) {
   Open_Rules([&] { Click(FormSet->*c.panel); });
   if (c.forced) {
     EXPECT_EQ(InTheWork, 1);
-    EXPECT_EQ(step, 1) << "the computer opened the new game";
+    EXPECT_EQ(step, c.person_first ? 0 : 1) << "the computer opens when it plays black";
     EXPECT_EQ(shu, 0);
     EXPECT_EQ(ying, 0);
     EXPECT_EQ(tot, 60);
@@ -74,10 +77,11 @@ TEST_P(Level_Change, ForcesANewGameOnlyForAGameUnderWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Level_Change,
-    testing::Values(Level_Case{"To80BeforeAnyGame", -1, &TFormSet::Panel7, false},
-                    Level_Case{"To80AfterTheComputersOpening", 0, &TFormSet::Panel7, false},
-                    Level_Case{"To80AfterTwoMoreMoves", 1, &TFormSet::Panel7, true},
-                    Level_Case{"Same60DuringAGame", 1, &TFormSet::Panel8, false}),
+    testing::Values(Level_Case{"To80BeforeAnyGame", false, -1, &TFormSet::Panel7, false},
+                    Level_Case{"To80AfterTheComputersOpening", false, 0, &TFormSet::Panel7, false},
+                    Level_Case{"To80AfterTwoMoves", true, 1, &TFormSet::Panel7, true},
+                    Level_Case{"To80AfterThreeMoves", false, 1, &TFormSet::Panel7, true},
+                    Level_Case{"Same60DuringAGame", false, 1, &TFormSet::Panel8, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Apply, ASmallLevelChangeDuringAGameKeepsTheGame) {
