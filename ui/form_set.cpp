@@ -219,7 +219,12 @@ bool TFormSet::eventFilter(QObject *watched, QEvent *event) {
 void TFormSet::setVisible(bool visible) {
   // The button, the close box and Escape all end in hiding the window, and so does the program
   // when it closes or hides it: the one place every closing passes.
-  if (!visible && isVisible()) FormClose();
+  if (!visible && isVisible()) {
+    // Closing takes the focus from the size list too: a size chosen while connected reaches
+    // the peer before the window's closing does.
+    if (focusWidget() == ComboBox2) ComboBox2Exit();
+    FormClose();
+  }
   QDialog::setVisible(visible);
 }
 

@@ -124,6 +124,12 @@ TEST_F(Modes, LeavingTheSizeListWhileConnectedSetsTheSizeAtOnce) {
     Type_Into(w.ComboBox2, QStringLiteral("7 *7"));
     QTest::keyClick(w.ComboBox2, Qt::Key_Tab);
     EXPECT_EQ(MAX, 7);
+
+    // Closing the window from the list leaves it too, before the closing is told.
+    Type_Into(w.ComboBox2, QStringLiteral("11*11"));
+    QTest::keyClick(w.ComboBox2, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(MAX, 11);
     Connected = false;
   });
 }
