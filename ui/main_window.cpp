@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
+#include "match/music.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "view/board_events.h"
@@ -35,6 +36,8 @@ TMainForm::TMainForm() {
   Create_Side_Controls();
   Create_Main_Menu();
   Connect_Match_Controls();
+  Connect_Clock_Controls();
+  Connect_Information_Controls();
   Connect_Settings_Controls();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
@@ -65,6 +68,7 @@ void TMainForm::FormCreate() {
   Keep_Surface_Size();
   Ca_Display_DaXiao(Set_DaXiao);
   Build_Centre_Scores(true);
+  Start_Music();
 }
 
 void TMainForm::Keep_Surface_Size() {
