@@ -306,7 +306,9 @@ TEST_F(Controls, ARuleBoxKeepsTheOtherDigitOfAnyRuleValue) {
 }
 
 TEST_F(Controls, OptionBoxesSetSoundMusicAndUndo) {
-  ASSERT_FALSE(MusicFileExist);
+  // As the program is without a music file.
+  MusicFileExist = false;
+  Music_Playing = false;
   Open_Rules([] {
     TFormSet &w = *FormSet;
     Tick(w.CheckBox6);
