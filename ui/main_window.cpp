@@ -38,6 +38,7 @@ TMainForm::TMainForm() {
   Connect_Match_Controls();
   Connect_Clock_Controls();
   Connect_Information_Controls();
+  Connect_Settings_Controls();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);

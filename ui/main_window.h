@@ -97,6 +97,9 @@ class TMainForm : public QMainWindow {
   void MediaPlayer1Notify();
   void Panel8Click();
 
+  // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
+  void n2Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -110,6 +113,8 @@ class TMainForm : public QMainWindow {
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
   void Connect_Information_Controls();
+  // The menu item and the panel that open the rules and options window (ui/).
+  void Connect_Settings_Controls();
   // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
   // window made normal, and the window's outer size set.
   void Show_Side_Controls(bool shown);
