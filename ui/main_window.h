@@ -73,6 +73,21 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Network play (net/): the listen, connect and disconnect panels, the socket events of the
+  // two sides and the chat controls.
+  void Panel5Click();
+  void Panel6Click();
+  void Panel3Click();
+  void ServerSocketAccept();
+  void ServerSocketClientConnect();
+  void ClientSocketConnect();
+  void ServerSocketClientDisconnect();
+  void ClientSocketDisconnect();
+  void ServerSocketClientError();
+  void ClientSocketError();
+  void Edit1KeyDown(int Key);
+  void CheckBox1Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -84,6 +99,8 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  // The network panels, the chat controls and the two socket endpoints (net/).
+  void Connect_Net_Controls();
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;
