@@ -1,7 +1,5 @@
 // The chat controls of the main window and the wiring of the network controls: the listen,
 // connect and disconnect panels, the chat input line and the chat switch.
-#include <QKeyEvent>
-
 #include "game/globals.h"
 #include "net/endpoints.h"
 #include "net/send.h"
