@@ -20,17 +20,19 @@ lock_wait=300
 # Runs apt-get with its arguments; while the failure is the lock held by another process, waits
 # and tries again until lock_wait seconds have passed since the first try.
 apt_get() {
-  local started=$SECONDS output status
+  local started=$SECONDS status log
+  log="$(mktemp)"
   while true; do
     status=0
-    output="$($sudo apt-get -o DPkg::Lock::Timeout=60 "$@" 2>&1)" || status=$?
-    printf '%s\n' "$output"
-    [ $status -eq 0 ] && return 0
-    if ! grep -q -i -E 'could not get lock|unable to lock|lock-frontend' <<<"$output"; then
+    $sudo apt-get -o DPkg::Lock::Timeout=60 "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
+    [ $status -eq 0 ] && { rm -f "$log"; return 0; }
+    if ! grep -q -i -E 'could not get lock|unable to lock|lock-frontend' "$log"; then
+      rm -f "$log"
       echo "install-deps: 'apt-get $1' failed (exit $status); the messages above say why." >&2
       return $status
     fi
     if [ $((SECONDS - started)) -ge $lock_wait ]; then
+      rm -f "$log"
       echo "install-deps: another package installation held the package lock for more than" \
         "$lock_wait seconds; 'apt-get $1' gave up. Run ./test again once it has finished." >&2
       return $status

@@ -1,5 +1,6 @@
 // The program: its title, the main window and the other windows, the event loop.
 #include <QApplication>
+#include <cstdlib>
 
 #include "match/sound/sound.h"
 #include "match/sound/sound_output.h"
@@ -10,5 +11,9 @@ int main(int argc, char **argv) {
   // Plays the beeps and the music for the whole run; stops before the application goes.
   Sound_Output sound_output(Program_Mixer());
   Start_Program();
-  return Run_Program();
+  const int result = Run_Program();
+  // A sound server that never answered still holds the output's thread. Nothing is left to save
+  // once the window is gone, so the program ends without waiting for the server.
+  if (!sound_output.Stop(1000)) std::_Exit(result);
+  return result;
 }

@@ -1,15 +1,17 @@
-// The output thread: a pull-mode audio sink reading the mixer through a small device, or a
-// timer that renders as many frames as real time asks for and throws them away.
+// The output thread: a pull-mode audio sink reading the mixer through a small device, and until
+// the device plays (or when it fails) a consumer that renders the mix in real time into nothing.
 #include "match/sound/sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QElapsedTimer>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -52,27 +54,34 @@ QAudioFormat Mixer_Format() {
   return format;
 }
 
-}  // namespace
-
-class Sound_Output::Output_Thread : public QThread {
+// Renders the mix as fast as real time asks for and throws it away, on a thread of its own, so
+// that sounds end and the music's end is noticed while no device plays.
+class Null_Consumer {
  public:
-  Output_Thread(Sound_Mixer &mixer, QAudioDevice device)
-      : mixer_(mixer), device_(std::move(device)) {}
+  explicit Null_Consumer(Sound_Mixer &mixer) : mixer_(mixer) {}
+  ~Null_Consumer() { Stop(); }
 
- protected:
-  void run() override {
-    Mixer_Device stream(mixer_);
-    stream.open(QIODevice::ReadOnly);
-    std::unique_ptr<QAudioSink> sink;
-    QTimer null_timer;
-    null_timer.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer clock;
+  void Start() {
+    if (worker_.joinable()) return;
+    stop_ = false;
+    worker_ = std::thread([this] { Consume(); });
+  }
+  void Stop() {
+    if (!worker_.joinable()) return;
+    stop_ = true;
+    worker_.join();
+  }
+
+ private:
+  void Consume() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     int64_t consumed = 0;
     std::vector<int16_t> scratch(2048 * Mixer_Channels);
-    bool on_device = false;
-
-    QObject::connect(&null_timer, &QTimer::timeout, [&] {
-      const int64_t due = clock.nsecsElapsed() * Mixer_Rate / 1000000000;
+    while (!stop_) {
+      const int64_t due =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count() *
+          Mixer_Rate / 1000000000;
       // After a long stall the missed time is skipped rather than rushed through.
       consumed = std::max(consumed, due - Mixer_Rate / 2);
       while (consumed < due) {
@@ -80,47 +89,70 @@ class Sound_Output::Output_Thread : public QThread {
         mixer_.Render(scratch.data(), frames);
         consumed += frames;
       }
-    });
-    auto into_nothing = [&] {
-      if (sink) sink->stop();
-      sink.reset();
-      on_device = false;
-      clock.start();
-      consumed = 0;
-      null_timer.start(10);
-    };
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
 
-    if (!device_.isNull() && device_.isFormatSupported(Mixer_Format())) {
-      sink = std::make_unique<QAudioSink>(device_, Mixer_Format());
+  Sound_Mixer &mixer_;
+  std::atomic<bool> stop_ = false;
+  std::thread worker_;
+};
+
+}  // namespace
+
+class Sound_Output::Output_Thread : public QThread {
+ public:
+  explicit Output_Thread(Sound_Mixer &mixer) : mixer_(mixer) {}
+
+ protected:
+  void run() override {
+    Null_Consumer into_nothing(mixer_);
+    into_nothing.Start();
+    // Asking the sound server for its device may take long, or forever when the server accepts
+    // the connection and never answers: only this thread waits, never the window.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (stopping_) return;
+
+    Mixer_Device stream(mixer_);
+    stream.open(QIODevice::ReadOnly);
+    std::unique_ptr<QAudioSink> sink;
+    if (!device.isNull() && device.isFormatSupported(Mixer_Format())) {
+      sink = std::make_unique<QAudioSink>(device, Mixer_Format());
       // A tenth of a second: short enough that a beep follows the click that asked for it.
       sink->setBufferSize(Mixer_Rate * Frame_Bytes / 10);
-      QObject::connect(sink.get(), &QAudioSink::stateChanged, &null_timer, [&](QAudio::State) {
-        if (sink && sink->error() != QAudio::NoError && !null_timer.isActive()) {
-          QTimer::singleShot(0, &null_timer, into_nothing);
-        }
+      QObject::connect(sink.get(), &QAudioSink::stateChanged, [&](QAudio::State) {
+        if (sink->error() != QAudio::NoError) into_nothing.Start();
       });
+      // One consumer at a time: the device takes over from the null consumer.
+      into_nothing.Stop();
       sink->start(&stream);
-      on_device = sink->error() == QAudio::NoError;
+      if (sink->error() != QAudio::NoError) into_nothing.Start();
     }
-    if (!on_device) into_nothing();
 
     exec();
 
     if (sink) sink->stop();
   }
 
+ public:
+  std::atomic<bool> stopping_ = false;
+
  private:
   Sound_Mixer &mixer_;
-  QAudioDevice device_;
 };
 
-Sound_Output::Sound_Output(Sound_Mixer &mixer)
-    // The device list is asked for here: the media back end belongs to the main thread.
-    : thread_(std::make_unique<Output_Thread>(mixer, QMediaDevices::defaultAudioOutput())) {
+Sound_Output::Sound_Output(Sound_Mixer &mixer) : thread_(std::make_unique<Output_Thread>(mixer)) {
   thread_->start();
 }
 
+bool Sound_Output::Stop(int milliseconds) {
+  thread_->stopping_ = true;
+  thread_->quit();
+  return thread_->wait(QDeadlineTimer(milliseconds));
+}
+
 Sound_Output::~Sound_Output() {
+  thread_->stopping_ = true;
   thread_->quit();
   thread_->wait();
 }

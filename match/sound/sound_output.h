@@ -1,5 +1,6 @@
-// Plays a mixer on the machine's sound device from a thread of its own; with no device it
-// consumes the mix in real time into nothing, so sounds still end and notices still come.
+// Plays a mixer on the machine's sound device from a thread of its own, which also looks the
+// device up; until it plays, or with no device, the mix is consumed in real time into nothing, so
+// sounds still end and notices still come.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,10 @@ class Sound_Output {
  public:
   // Returns at once; the device is opened on the output's thread.
   explicit Sound_Output(Sound_Mixer &mixer);
-  // Stops the device before anything it reads from goes away.
+  // Stops the output; false when it could not stop within the time given, because the sound
+  // server has not answered the question for its device yet.
+  bool Stop(int milliseconds);
+  // Stops the device before anything it reads from goes away; waits as long as that takes.
   ~Sound_Output();
   Sound_Output(const Sound_Output &) = delete;
   Sound_Output &operator=(const Sound_Output &) = delete;

@@ -69,6 +69,15 @@ inline void Put_Picture(int32_t Row, int32_t Line, std::initializer_list<std::st
   for (std::string_view text : rows) Put_Line(Row, l++, 100, text);
 }
 
+// How many stones of either colour the playing area holds.
+inline int32_t Stones_On_Board() {
+  int32_t stones = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) stones += QiZi[Row][Line] < MARGIN;
+  }
+  return stones;
+}
+
 // Shares in per cent of black, white and empty crossings on a random board; the rest are
 // dead points and warning markers.
 struct Board_Mix {

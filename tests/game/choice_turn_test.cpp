@@ -33,16 +33,10 @@ class ComputerTurn : public ::testing::Test {
     ZG_Rdm = ((digit - probe.Below(265)) % 10 + 10) % 10;
   }
   // A board given as text, one string per line, a character per row: X black, O white.
-  static void Board_From(const std::vector<std::string> &lines) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      for (int32_t Row = 1; Row <= MAX; ++Row) {
-        const char c = lines[Line - 1][Row - 1];
-        if (c == 'X' || c == 'O') {
-          QiZi[Row][Line] = c == 'X' ? BLACK : WHITE;
-          ++step;
-        }
-      }
-    }
+  // The picture from the top-left crossing, its stones counted as the moves played.
+  static void Board_From(std::initializer_list<std::string_view> rows) {
+    Put_Picture(1, 1, rows);
+    step = Stones_On_Board();
   }
 };
 

@@ -138,7 +138,7 @@ TEST_F(Find_Five_Test, SixFlagNeverLeaksIntoTheNextCall) {
   EXPECT_FALSE(Find_Six);
 }
 
-// The walk as the rules describe it, cell by cell along each line in turn, writing its
+// The walk written out plainly, cell by cell along each line in turn, writing its
 // results into `six` and `chong4s` instead of the globals.
 bool Walked_Five(int32_t PRow, int32_t PLine, int32_t which, bool &six, int32_t &chong4s) {
   bool result = false;

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board_fixture.h"
 #include "game/find.h"
@@ -54,40 +55,6 @@ TEST_F(Threat_Test, LiveThrees) {
   }
 }
 
-TEST_F(Threat_Test, LiveThreeAgainstTheEdge) {
-  Put_Line(1, 8, 100, "XXX..");
-  Find_Huo3s(2, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 0);
-  // With one empty crossing before it the three is live: the other end has room.
-  Fresh_Board();
-  Put_Line(1, 8, 100, ".XXX..");
-  Find_Huo3s(3, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 101);
-  Fresh_Board();
-  Put_Line(1, 8, 100, ".XXX.O");
-  Find_Huo3s(3, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 0);
-  Fresh_Board();
-  Put_Line(11, 8, 100, "..XXX");
-  Find_Huo3s(14, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 0);
-}
-
-// Two live threes: the hundreds part is the direction of the middle stone found last, the
-// middle stones being visited Row by Row, then Line by Line.
-TEST_F(Threat_Test, TwoLiveThreesReportTheLastHit) {
-  Put_Line(8, 5, 200, ".XXX.");  // middle (8, 7)
-  Put_Line(7, 8, 100, ".XXX.");  // middle (9, 8)
-  Find_Huo3s(8, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 102);
-
-  Fresh_Board();
-  Put_Line(5, 8, 100, ".XXX.");  // middle (7, 8)
-  Put_Line(8, 7, 200, ".XXX.");  // middle (8, 9)
-  Find_Huo3s(8, 8, BLACK);
-  EXPECT_EQ(FindHuo3s, 202);
-}
-
 TEST_F(Threat_Test, SplitThrees) {
   const Line_Case cases[] = {
       {".X.XX.", -3, 100, 101},  // gap before the stone
@@ -117,22 +84,6 @@ TEST_F(Threat_Test, SplitThrees) {
   }
 }
 
-TEST_F(Threat_Test, SplitThreesKeepTheFirstDirection) {
-  // The rising gap (7, 9) is visited before the vertical gap (8, 7).
-  Put_Line(8, 5, 200, ".X.XX.");
-  Put_Line(5, 11, 300, ".X.XX.");
-  ASSERT_EQ(QiZi[7][9], EMPTY);
-  Find_2_0_1s(8, 8, BLACK);
-  EXPECT_EQ(FindTiao3s, 302);
-
-  // Three hits, two of them on one line, are not corrected.
-  Fresh_Board();
-  Put_Line(4, 8, 100, ".X.XX.X.");
-  Put_Line(8, 4, 200, ".X.XX.");
-  Find_2_0_1s(8, 8, BLACK);
-  EXPECT_EQ(FindTiao3s, 103);
-}
-
 TEST_F(Threat_Test, Fours) {
   const Line_Case cases[] = {
       {".XXXX.", -1, 100, 102},                          // open four: both ends make five
@@ -150,27 +101,6 @@ TEST_F(Threat_Test, Fours) {
     Find_Chong4s(8, 8, Colour_At_Centre());
     EXPECT_EQ(FindChong4s, c.expected);
   }
-}
-
-TEST_F(Threat_Test, FourCountsFollowTheTrialsFive) {
-  // Against the edge only the inner end makes five.
-  Put_Line(1, 8, 100, "XXXX.");
-  Find_Chong4s(1, 8, BLACK);
-  EXPECT_EQ(FindChong4s, 101);
-
-  // Two fours: the vertical trial (8, 12) comes before the horizontal one (12, 8).
-  Fresh_Board();
-  Put_Line(7, 8, 100, "OXXXX.");
-  Put_Line(8, 7, 200, "OXXXX.");
-  Find_Chong4s(8, 8, BLACK);
-  EXPECT_EQ(FindChong4s, 102);
-
-  // The trial's five may run across the line through the stone.
-  Fresh_Board();
-  QiZi[8][8] = BLACK;
-  Put_Line(4, 9, 100, "XXXX");
-  Find_Chong4s(8, 8, BLACK);
-  EXPECT_EQ(FindChong4s, 101);
 }
 
 TEST_F(Threat_Test, FourThatMakesSixUnderTheOverlineRule) {
@@ -215,27 +145,79 @@ TEST_F(Threat_Test, DoubleThreeNeedsBlackAndTheRule) {
   }
 }
 
-TEST_F(Threat_Test, DoubleThreeShapes) {
-  Fresh_Board(15, 10);
-  Put_Line(5, 8, 100, "..XXX..");
-  Put_Line(5, 5, 400, "..XXX..");
-  EXPECT_TRUE(Find_2Hou3(8, 8, BLACK)) << "two live threes";
+// Shapes across the board: several lines, a stone that need not be at the centre, edges.
+struct Placed_Line {
+  int32_t Row, Line, direction;
+  std::string_view pattern;
+};
+struct Shape_Case {
+  const char *name;
+  int32_t rules;
+  std::vector<Placed_Line> lines;
+  int32_t Row, Line;
+  // The detector run on black at (Row, Line), giving its result counter (or 1 and 0 for the
+  // double-three test).
+  int32_t (*detect)(int32_t Row, int32_t Line);
+  int32_t expected;
+};
 
-  Fresh_Board(15, 10);
-  Put_Line(5, 8, 100, "..XXX..");
-  EXPECT_FALSE(Find_2Hou3(8, 8, BLACK)) << "one live three";
-
-  Fresh_Board(15, 10);
-  Put_Line(4, 8, 100, ".X.XX.X.");
-  EXPECT_FALSE(Find_2Hou3(8, 8, BLACK)) << "overlapping split threes on one line";
-
-  Fresh_Board(15, 10);
-  Put_Line(5, 8, 100, "..XXX..");
-  Put_Line(8, 5, 200, "..XXXD");
-  EXPECT_FALSE(Find_2Hou3(8, 8, BLACK)) << "a three against a dead point does not count";
+int32_t Live_Threes(int32_t Row, int32_t Line) {
+  Find_Huo3s(Row, Line, BLACK);
+  return FindHuo3s;
+}
+int32_t Split_Threes(int32_t Row, int32_t Line) {
+  Find_2_0_1s(Row, Line, BLACK);
+  return FindTiao3s;
+}
+int32_t Fours(int32_t Row, int32_t Line) {
+  Find_Chong4s(Row, Line, BLACK);
+  return FindChong4s;
+}
+int32_t Double_Three(int32_t Row, int32_t Line) {
+  return Find_2Hou3(Row, Line, BLACK) ? 1 : 0;
 }
 
-// The counters' scans as the rules describe them, square by square and direction by
+TEST_F(Threat_Test, ShapesAcrossTheBoard) {
+  const Shape_Case cases[] = {
+      {"a three against the edge is dead", 0, {{1, 8, 100, "XXX.."}}, 2, 8, Live_Threes, 0},
+      // With one empty crossing before it the three is live: the other end has room.
+      {"one crossing before the edge", 0, {{1, 8, 100, ".XXX.."}}, 3, 8, Live_Threes, 101},
+      {"the edge and a stone", 0, {{1, 8, 100, ".XXX.O"}}, 3, 8, Live_Threes, 0},
+      {"against the far edge", 0, {{11, 8, 100, "..XXX"}}, 14, 8, Live_Threes, 0},
+      // Two live threes: the hundreds part is the direction of the middle stone found last,
+      // the middle stones being visited Row by Row, then Line by Line.
+      {"middles (8, 7) then (9, 8)", 0, {{8, 5, 200, ".XXX."}, {7, 8, 100, ".XXX."}}, 8, 8,
+       Live_Threes, 102},
+      {"middles (7, 8) then (8, 9)", 0, {{5, 8, 100, ".XXX."}, {8, 7, 200, ".XXX."}}, 8, 8,
+       Live_Threes, 202},
+      // The rising gap (7, 9) is visited before the vertical gap (8, 7).
+      {"split threes keep the first direction", 0,
+       {{8, 5, 200, ".X.XX."}, {5, 11, 300, ".X.XX."}}, 8, 8, Split_Threes, 302},
+      {"three hits, two on one line, not corrected", 0,
+       {{4, 8, 100, ".X.XX.X."}, {8, 4, 200, ".X.XX."}}, 8, 8, Split_Threes, 103},
+      {"a four against the edge makes five inward only", 0, {{1, 8, 100, "XXXX."}}, 1, 8, Fours,
+       101},
+      // The vertical trial (8, 12) comes before the horizontal one (12, 8).
+      {"two fours", 0, {{7, 8, 100, "OXXXX."}, {8, 7, 200, "OXXXX."}}, 8, 8, Fours, 102},
+      {"the trial's five runs across the stone's line", 0,
+       {{8, 8, 100, "X"}, {4, 9, 100, "XXXX"}}, 8, 8, Fours, 101},
+      {"two live threes", 10, {{5, 8, 100, "..XXX.."}, {5, 5, 400, "..XXX.."}}, 8, 8,
+       Double_Three, 1},
+      {"one live three", 10, {{5, 8, 100, "..XXX.."}}, 8, 8, Double_Three, 0},
+      {"overlapping split threes on one line", 10, {{4, 8, 100, ".X.XX.X."}}, 8, 8, Double_Three,
+       0},
+      {"a three against a dead point does not count", 10,
+       {{5, 8, 100, "..XXX.."}, {8, 5, 200, "..XXXD"}}, 8, 8, Double_Three, 0},
+  };
+  for (const Shape_Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh_Board(15, c.rules);
+    for (const Placed_Line &l : c.lines) Put_Line(l.Row, l.Line, l.direction, l.pattern);
+    EXPECT_EQ(c.detect(c.Row, c.Line), c.expected);
+  }
+}
+
+// The counters' scans written out plainly, square by square and direction by
 // direction, returning the result instead of writing the global.
 bool Stone(int32_t Row, int32_t Line, int32_t which) {
   return QiZi[Row][Line] == which;

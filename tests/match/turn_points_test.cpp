@@ -1,75 +1,71 @@
 // The match counters that each event against the computer changes, with the board factor of
 // the board in play and the level in force at the moment of the event.
+#include <algorithm>
 #include <string>
-#include <tuple>
+
+#include "game/match_points.h"
 
 #include "match/match_events.h"
 #include "turn_fixture.h"
 
 namespace {
 
-TEST_F(Turn_Test, LossesTakeATenthOffAndLiftSmallAccounts) {
-  struct Case {
-    int32_t lines, before, after;
+// Each event changes one counter, or none, and the points by its own rule of the points
+// arithmetic, with the board factor of the board in play and the level in force. The rules'
+// values themselves are tested with the arithmetic.
+TEST_F(Turn_Test, EachEventChangesItsCounterAndItsPoints) {
+  enum Counter { NONE, WON, LOST };
+  struct Event_Case {
+    const char *name;
+    void (*event)();
+    int32_t person, rules, moves;
+    Counter counter;
+    int32_t (*points)(int32_t before, int32_t F, int32_t L);
   };
-  const Case cases[] = {{15, 60, 54}, {15, 33, 30}, {15, 30, 28}, {15, 25, 24},
-                        {21, 60, 54}, {9, 60, 60},  {9, 25, 25}};
-  for (const Case &c : cases) {
-    MAX = c.lines;
-    for (auto loss : {Count_Computer_Five, Count_Person_Forbidden}) {
-      shu = 0;
-      ying = 0;
-      tot = c.before;
-      loss();
-      EXPECT_EQ(tot, c.after) << c.lines << " lines from " << c.before;
-      EXPECT_EQ(shu, 1);
-      EXPECT_EQ(ying, 0);
-    }
-  }
-}
-
-TEST_F(Turn_Test, WinsAndDrawsEarnByLevel) {
-  struct Case {
-    int32_t level, win, black_five_without_rule, accepted_draw;
+  const Event_Case events[] = {
+      {"computer's five", Count_Computer_Five, WHITE, 0, 0, LOST,
+       [](int32_t p, int32_t F, int32_t) { return Points_After_Loss(p, F); }},
+      {"person's forbidden shape", Count_Person_Forbidden, BLACK, 10, 0, LOST,
+       [](int32_t p, int32_t F, int32_t) { return Points_After_Loss(p, F); }},
+      {"computer's forbidden shape", Count_Computer_Forbidden, WHITE, 10, 0, WON,
+       [](int32_t p, int32_t F, int32_t L) { return p + Win_Bonus(F, L); }},
+      {"drawn position", Count_Drawn_Position, WHITE, 0, 0, NONE,
+       [](int32_t p, int32_t F, int32_t L) { return p + Win_Bonus(F, L); }},
+      {"black's five without the double-three rule", Count_Person_Five, BLACK, 0, 0, WON,
+       [](int32_t p, int32_t F, int32_t L) { return p + Five_Bonus(F, L, true, false); }},
+      {"black's five under the overline rule alone", Count_Person_Five, BLACK, 1, 0, WON,
+       [](int32_t p, int32_t F, int32_t L) { return p + Five_Bonus(F, L, true, false); }},
+      {"black's five under the double-three rule", Count_Person_Five, BLACK, 10, 0, WON,
+       [](int32_t p, int32_t F, int32_t L) { return p + Five_Bonus(F, L, true, true); }},
+      {"white's five", Count_Person_Five, WHITE, 0, 0, WON,
+       [](int32_t p, int32_t F, int32_t L) { return p + Five_Bonus(F, L, false, false); }},
+      {"a new game late in a running one", Settle_Abandoned_Game, WHITE, 0, 400, NONE,
+       [](int32_t p, int32_t, int32_t L) { return p + Accepted_Draw_Bonus(L); }},
+      {"a new game early in a running one", Settle_Abandoned_Game, WHITE, 0, 30, LOST,
+       [](int32_t p, int32_t F, int32_t) { return Points_After_Resignation(p, F); }},
   };
-  const Case cases[] = {{20, 2, 2, 1}, {40, 4, 4, 2}, {50, 5, 5, 3},  {51, 5, 4, 3},
-                        {60, 6, 5, 3}, {80, 8, 6, 4}, {100, 10, 8, 5}};
-  for (const Case &c : cases) {
-    const std::string name = "level " + std::to_string(c.level);
-    Set_JiBie = c.level;
-    MAX = 15;
-    Set_36 = 0;
-    tot = 60;
-    Count_Computer_Forbidden();
-    EXPECT_EQ(tot, 60 + c.win) << name;
-    tot = 60;
-    Count_Drawn_Position();
-    EXPECT_EQ(tot, 60 + c.win) << name;
-    for (const auto &[person, rules, bonus] :
-         {std::tuple{BLACK, 0, c.black_five_without_rule}, std::tuple{BLACK, 10, c.win},
-          std::tuple{BLACK, 1, c.black_five_without_rule}, std::tuple{WHITE, 0, c.win}}) {
-      isfirst = person;
-      Set_36 = rules;
-      tot = 60;
-      Count_Person_Five();
-      EXPECT_EQ(tot, 60 + bonus) << name << " person " << person << " rules " << rules;
+  struct Match_Case {
+    int32_t lines, level, before;
+  };
+  const Match_Case matches[] = {{15, 60, 60}, {21, 100, 25}, {15, 51, 33}, {9, 60, 60}};
+  for (const Match_Case &m : matches)
+    for (const Event_Case &e : events) {
+      SCOPED_TRACE(std::string(e.name) + ", " + std::to_string(m.lines) + " lines, level " +
+                   std::to_string(m.level) + ", " + std::to_string(m.before) + " points");
+      MAX = m.lines;
+      Set_JiBie = m.level;
+      isfirst = e.person;
+      Set_36 = e.rules;
+      InTheWork = 1;
+      // Late means past two thirds of the board, which the smallest board reaches sooner.
+      step = std::min(e.moves, MAX * MAX);
+      ying = shu = 0;
+      tot = m.before;
+      e.event();
+      EXPECT_EQ(ying, e.counter == WON ? 1 : 0);
+      EXPECT_EQ(shu, e.counter == LOST ? 1 : 0);
+      EXPECT_EQ(tot, e.points(m.before, Board_Factor(m.lines), m.level));
     }
-    tot = 60;
-    InTheWork = 1;
-    step = 151;
-    Settle_Abandoned_Game();
-    EXPECT_EQ(tot, 60 + c.accepted_draw) << name;
-    // Small boards earn nothing through the board factor, but an accepted draw still counts.
-    MAX = 9;
-    tot = 60;
-    Count_Computer_Forbidden();
-    Count_Drawn_Position();
-    Count_Person_Five();
-    EXPECT_EQ(tot, 60) << name;
-    step = 55;
-    Settle_Abandoned_Game();
-    EXPECT_EQ(tot, 60 + c.accepted_draw) << name;
-  }
 }
 
 TEST_F(Turn_Test, WinsCountForThePerson) {
