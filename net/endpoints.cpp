@@ -46,6 +46,8 @@ Net_Endpoints::~Net_Endpoints() {
 void Net_Endpoints::Connect_Events(QTcpSocket *socket, bool is_client) {
   connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Hand_On_Read(socket); });
   if (is_client) {
+    // Socket options take effect only on a socket that exists, that is once connected.
+    connect(socket, &QTcpSocket::connected, this, [socket] { Low_Delay(socket); });
     // The connect handler may open the rules window and its nested loop: it runs from a queued
     // call, so that no socket event of Qt's is still being delivered meanwhile.
     connect(
@@ -71,7 +73,6 @@ void Net_Endpoints::Close_Client() {
 
 void Net_Endpoints::Connect_Client(const QString &host, uint16_t port) {
   ClientSocket->connectToHost(host, port);
-  Low_Delay(ClientSocket);
 }
 
 bool Net_Endpoints::Start_Listening(uint16_t port) {

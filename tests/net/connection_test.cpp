@@ -23,6 +23,7 @@ TEST_F(Connection_Life, ListenerConnectedStartsTheSameGameOnBothBoards) {
   EXPECT_EQ(Set_JiBie, -100);
   EXPECT_EQ(Set_JB_bak, 60);
   EXPECT_EQ(step, 0);
+  EXPECT_EQ(Endpoints->Accepted()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
 
 TEST_F(Connection_Life, NoWhileWaitingStopsListeningAndReturnsToTheEarlierMode) {
