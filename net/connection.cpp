@@ -7,6 +7,7 @@
 #include "net/endpoints.h"
 #include "net/rules_window.h"
 #include "ui/dialogs.h"
+#include "ui/form_set.h"
 #include "ui/main_window.h"
 
 Peer_Ports Ports;
@@ -60,6 +61,7 @@ void Connection_Ended() {
 void ListenClick() {
   Listen_Checked = Set_JiBie < 0;
   if (!Listen_Checked) {
+    Endpoints->port_taken_told = false;
     Endpoints->Stop_Server();
     Show_Title_Line(TITLE_LOCAL);
     return;
@@ -67,7 +69,10 @@ void ListenClick() {
   Endpoints->Close_Client();
   if (!Endpoints->ServerSocket->isListening() && !Endpoints->Start_Listening(Ports.listen)) {
     // Another program holds the port. Network play stays chosen, so "无" returns to local play.
+    // The rules window's listen role tries once more at opening; one message is enough.
     Show_Title_Line(TITLE_LOCAL);
+    if (Endpoints->port_taken_told) return;
+    Endpoints->port_taken_told = true;
     Dialogs.message_box(QStringLiteral("端口%1已被别的程序占用,无法等待别人加入。\n"
                                        "请按\"无\"回到单机对弈。")
                             .arg(Ports.listen),
@@ -83,6 +88,10 @@ void ConnectClick() {
       QStringLiteral("计算机连接"), QStringLiteral("请输入对方的IP地址[或计算机名称]:"), QString());
   if (!host.has_value() || host->isEmpty()) return;
   Endpoints->Connect_Client(*host, Ports.connect);
+}
+
+void Rules_Window_Close_Client() {
+  Endpoints->Close_Client();
 }
 
 void TMainForm::Panel5Click() {

@@ -36,6 +36,9 @@ class Net_Endpoints : public QObject {
   // The message to the socket through the queue, each on the wire by itself.
   void Send(QTcpSocket *to, const QByteArray &bytes);
 
+  // Whether the player has been told, since network play was chosen, that the port is taken.
+  bool port_taken_told = false;
+
  private:
   void Accept_Pending();
   void Hand_On_Read(QTcpSocket *socket);

@@ -35,6 +35,7 @@ TMainForm::TMainForm() {
   Create_Side_Controls();
   Create_Main_Menu();
   Connect_Match_Controls();
+  Connect_Settings_Controls();
   Connect_Net_Controls();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);

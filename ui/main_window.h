@@ -73,6 +73,9 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
+  void n2Click();
+
   // Network play (net/): the listen, connect and disconnect panels, the socket events of the
   // two sides and the chat controls.
   void Panel5Click();
@@ -99,6 +102,8 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  // The menu item and the panel that open the rules and options window (ui/).
+  void Connect_Settings_Controls();
   // The network panels, the chat controls and the two socket endpoints (net/).
   void Connect_Net_Controls();
   void Keep_Surface_Size();

@@ -33,6 +33,7 @@ TEST_F(Hostile_Peer, TextsOfNoMessageAndImpossibleMovesChangeNothing) {
   Start_Connected_Game(WHITE);
   Place_Moves({808, 909});
   const Snapshot before = Take();
+  const size_t windows = shown_modally.size();
   const char *texts[] = {"-5",  "+808", "8 08", "abc", "99999999999", "2147483648", "1616",
                          "800", "100",  "2121", "808", "909",         "7071",       "3161"};
   for (const char *text : texts) {
@@ -42,7 +43,7 @@ TEST_F(Hostile_Peer, TextsOfNoMessageAndImpossibleMovesChangeNothing) {
   EXPECT_TRUE(Take() == before);
   EXPECT_EQ(Refusals(), static_cast<qsizetype>(std::size(texts)));
   EXPECT_FALSE(FormOpen);
-  EXPECT_TRUE(shown_modally.empty());
+  EXPECT_EQ(shown_modally.size(), windows);
 }
 
 TEST_F(Hostile_Peer, NoMovePastTheMoveList) {

@@ -35,8 +35,8 @@ QImage Screen() {
 
 // The visible windows of one process whose name holds the text.
 QStringList Windows_Of(qint64 pid, const QString &name) {
-  const QString found = Run_Xdotool(
-      {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", name});
+  const QString found =
+      Run_Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid), "--name", name});
   return found.isEmpty() ? QStringList() : found.split(u'\n');
 }
 
@@ -195,12 +195,15 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
     Program *by;
     int Row, Line;
   };
-  const Move opening[] = {{&listener, 7, 7}, {&connector, 9, 9}, {&listener, 7, 8},
-                          {&connector, 9, 8}, {&listener, 7, 9}};
+  const Move opening[] = {{&listener, 7, 7},
+                          {&connector, 9, 9},
+                          {&listener, 7, 8},
+                          {&connector, 9, 8},
+                          {&listener, 7, 9}};
   for (const Move &m : opening) {
     Click_At(m.by->Crossing(m.Row, m.Line));
-    ASSERT_TRUE(Both_Show(listener, connector, m.Row, m.Line,
-                          m.by == &listener ? SEEN_BLACK : SEEN_WHITE))
+    ASSERT_TRUE(
+        Both_Show(listener, connector, m.Row, m.Line, m.by == &listener ? SEEN_BLACK : SEEN_WHITE))
         << m.Row << "," << m.Line;
   }
   // The listener takes its last stone back with "悔 棋?"; it goes from both boards.
@@ -215,12 +218,15 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
   EXPECT_TRUE(Wait_For([&] { return Screen().copy(log) != log_before; }, 10000))
       << "the chat line never reached the listener's log";
 
-  const Move to_five[] = {{&listener, 7, 9}, {&connector, 9, 7}, {&listener, 7, 10},
-                          {&connector, 9, 6}, {&listener, 7, 11}};
+  const Move to_five[] = {{&listener, 7, 9},
+                          {&connector, 9, 7},
+                          {&listener, 7, 10},
+                          {&connector, 9, 6},
+                          {&listener, 7, 11}};
   for (const Move &m : to_five) {
     Click_At(m.by->Crossing(m.Row, m.Line));
-    ASSERT_TRUE(Both_Show(listener, connector, m.Row, m.Line,
-                          m.by == &listener ? SEEN_BLACK : SEEN_WHITE))
+    ASSERT_TRUE(
+        Both_Show(listener, connector, m.Row, m.Line, m.by == &listener ? SEEN_BLACK : SEEN_WHITE))
         << m.Row << "," << m.Line;
   }
   // The five ended the game on the connecting side too: its press places nothing any more.

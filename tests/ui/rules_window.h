@@ -1,0 +1,56 @@
+// The rules and options window on the real main window offscreen: opened as the player opens
+// it, with a script in place of the person sitting in front of the shown window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <utility>
+
+#include "tests/match/human_window.h"
+#include "ui/dialogs.h"
+#include "ui/form_set.h"
+#include "ui/main_window.h"
+
+class Rules_Window : public Human_Window {
+ protected:
+  void SetUp() override {
+    Human_Window::SetUp();
+    Dialogs.show_modal = [this](QDialog &window) {
+      shown_modally.push_back(&window);
+      window.show();
+      window.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+      auto in_window = std::exchange(script, nullptr);
+      if (in_window) in_window();
+      // What the script left open the player confirms.
+      if (window.isVisible()) Click(FormSet->Button1);
+      EXPECT_FALSE(window.isVisible());
+      return window.result();
+    };
+  }
+
+  // Opens the window from the menu item "规则定义", does what the script does in it, and lets
+  // "确 认" close it unless the script closed it.
+  void Open_Rules(std::function<void()> in_window = nullptr) {
+    script = std::move(in_window);
+    MainForm->n2->trigger();
+  }
+
+  // A press on the box or choice itself, where its mark is.
+  static void Tick(QAbstractButton *control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+  }
+
+  // Types a text over the editable list's text.
+  static void Type_Into(QComboBox *list, const QString &text) {
+    list->setFocus(Qt::MouseFocusReason);
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), text);
+  }
+
+  static bool Shown_In_Window(const QWidget *control) { return control->isVisibleTo(FormSet); }
+
+  std::function<void()> script;
+};
