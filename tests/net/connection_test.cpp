@@ -3,16 +3,31 @@
 #include <gtest/gtest.h>
 
 #include "tests/net/peer_fixture.h"
+#include "ui/form_set.h"
 
 namespace {
 
-class Connection_Life : public Peer_Fixture {};
+class Connection_Life : public Peer_Fixture {
+ protected:
+  static QString Title_Line() { return FormSet->Panel5->Caption(); }
+  // A listener of the raw peer's own, for the program to connect to.
+  QTcpServer raw_listener;
+};
 
 TEST_F(Connection_Life, ListenerConnectedStartsTheSameGameOnBothBoards) {
   MAX = 19;
   Set_36 = 11;
   Set_HuiQi = false;
+  Click(MainForm->Panel5);
+  EXPECT_EQ(Title_Line(), QStringLiteral("等待别人加入..."));
+  EXPECT_TRUE(FormSet->RadioButton4->isChecked());
   Connect_To_Listener();
+  EXPECT_EQ(Title_Line(), QStringLiteral("连接127.0.0.1"));
+  EXPECT_FALSE(FormSet->CheckBox1->isChecked());
+  EXPECT_FALSE(FormSet->CheckBox2->isChecked());
+  EXPECT_TRUE(FormSet->CheckBox7->isChecked());
+  EXPECT_TRUE(FormSet->CheckBox3->isChecked());
+  EXPECT_EQ(FormSet->ComboBox2->currentText(), QStringLiteral("15*15"));
   EXPECT_TRUE(Connected);
   EXPECT_TRUE(ZhuJiao);
   EXPECT_EQ(MAX, 15);
@@ -26,6 +41,51 @@ TEST_F(Connection_Life, ListenerConnectedStartsTheSameGameOnBothBoards) {
   EXPECT_EQ(Endpoints->Accepted()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 }
 
+TEST_F(Connection_Life, ConnectingSideAsksTheAddressAndMovesSecond) {
+  ASSERT_TRUE(raw_listener.listen(QHostAddress::LocalHost, 0));
+  Ports.connect = raw_listener.serverPort();
+  address = QStringLiteral("127.0.0.1");
+  Set_JiBie = 40;
+  Click(MainForm->Panel6);
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(FormSet->RadioButton5->isChecked());
+  ASSERT_TRUE(raw_listener.waitForNewConnection(5000));
+  peer->Adopt(raw_listener.nextPendingConnection());
+  ASSERT_TRUE(QTest::qWaitFor([] { return Connected; }, 5000));
+  EXPECT_FALSE(ZhuJiao);
+  EXPECT_EQ(isfirst, 0);
+  EXPECT_FALSE(MainForm->CheckBox->isChecked());
+  EXPECT_EQ(Title_Line(), QStringLiteral("连接127.0.0.1"));
+  EXPECT_EQ(Set_JB_bak, 40);
+  EXPECT_EQ(Endpoints->ClientSocket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+  // The connected side opens its rules window, which tells the peer.
+  peer->Settle();
+  EXPECT_TRUE(peer->Reads().contains(QStringLiteral("88")));
+  // Its messages go over the client.
+  ASSERT_TRUE(Peer_Sends("808", [] { return step == 1; }));
+  peer->Forget();
+  Press(9, 9);
+  ASSERT_TRUE(peer->Wait_For_Reads(1));
+  EXPECT_EQ(peer->Reads(), QStringList({"909"}));
+}
+
+TEST_F(Connection_Life, ConnectAgainAfterAFailedAttemptDoesNotAskAgain) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+  Ports.connect = closed.serverPort();
+  closed.close();
+  address = QStringLiteral("127.0.0.1");
+  Click(MainForm->Panel6);
+  ASSERT_EQ(questions, 1);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return Endpoints->ClientSocket->state() == QAbstractSocket::UnconnectedState; }, 5000));
+  Click(MainForm->Panel6);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(shown_modally.size(), 2u);
+  EXPECT_FALSE(Connected);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Connection_Life, NoWhileWaitingStopsListeningAndReturnsToTheEarlierMode) {
   Set_JiBie = 80;
   Click(MainForm->Panel5);
@@ -35,6 +95,7 @@ TEST_F(Connection_Life, NoWhileWaitingStopsListeningAndReturnsToTheEarlierMode) 
   const uint16_t port = Listening_Port();
   Click(MainForm->Panel3);
   EXPECT_EQ(Set_JiBie, 80);
+  EXPECT_EQ(Title_Line(), QStringLiteral("自定义对弈规则:"));
   EXPECT_FALSE(Endpoints->ServerSocket->isListening());
   EXPECT_FALSE(Connected);
   QTcpSocket late;
