@@ -2,6 +2,7 @@
 // moves with their end checks, undo, new game, colour, size and chat lines.
 #include <gtest/gtest.h>
 
+#include "match/control_state.h"
 #include "match/sound/sound.h"
 #include "net/receive.h"
 #include "tests/net/peer_fixture.h"
@@ -172,6 +173,19 @@ TEST_F(Received_Game, EnterWithoutAConnectionKeepsTheText) {
   QTest::keyClick(MainForm->Edit1, Qt::Key_Return);
   EXPECT_EQ(MainForm->Edit1->text(), QStringLiteral("在吗"));
   EXPECT_TRUE(Chat_Log().isEmpty());
+}
+
+TEST_F(Received_Game, ChatSwitchShowsTheChatOnlyWhileConnected) {
+  MainForm->CheckBox1->setChecked(false);
+  MainForm->CheckBox1->setChecked(true);
+  EXPECT_FALSE(Shown(MainForm->Memo2));
+  Connect_To_Listener();
+  MainForm->CheckBox1->setChecked(false);
+  EXPECT_FALSE(Shown(MainForm->Memo2));
+  EXPECT_FALSE(Shown(MainForm->Edit1));
+  MainForm->CheckBox1->setChecked(true);
+  EXPECT_TRUE(Shown(MainForm->Memo2));
+  EXPECT_TRUE(Shown(MainForm->Edit1));
 }
 
 }  // namespace
