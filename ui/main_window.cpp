@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
+#include "match/music.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "view/board_events.h"
@@ -35,6 +36,8 @@ TMainForm::TMainForm() {
   Create_Side_Controls();
   Create_Main_Menu();
   Connect_Match_Controls();
+  Connect_Clock_Controls();
+  Connect_Information_Controls();
   Connect_Settings_Controls();
   Connect_Net_Controls();
 
@@ -66,6 +69,7 @@ void TMainForm::FormCreate() {
   Keep_Surface_Size();
   Ca_Display_DaXiao(Set_DaXiao);
   Build_Centre_Scores(true);
+  Start_Music();
 }
 
 void TMainForm::Keep_Surface_Size() {

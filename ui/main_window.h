@@ -14,6 +14,8 @@
 #include "ui/board_area.h"
 #include "ui/panel.h"
 
+class Music_Player;
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -41,6 +43,8 @@ class TMainForm : public QMainWindow {
   // The start panel "弈", beneath all other controls over the whole client area.
   Panel *Panel12;
   QTimer *Timer1;
+  // The media player of the music, made by the music start when there is a music file.
+  Music_Player *MediaPlayer1 = nullptr;
 
   QMenu *Menu_Set, *Menu_Idea, *Menu_Talk, *Menu_Help;
   QAction *n2, *N11, *N12, *N6, *N10;
@@ -73,6 +77,26 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
+  // Status panels and clock (match/): the 100 ms tick, the time on request, the two layouts of
+  // the side controls and the menu switch that hides them.
+  void Timer1Timer();
+  void tot_PClick();
+  void Panel1Click();
+  void Panel16Click();
+  void N6Click();
+
+  // Information windows, music and sound (match/): the menu items that open the windows, the
+  // end of a play command of the music, and the sound switch "勤".
+  void N3Click();
+  void N5Click();
+  void N8Click();
+  void mimiClick();
+  void ruleClick();
+  void N9Click();
+  void N4Click();
+  void MediaPlayer1Notify();
+  void Panel8Click();
+
   // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
   void n2Click();
 
@@ -102,6 +126,13 @@ class TMainForm : public QMainWindow {
   void Create_Main_Menu();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
+  void Connect_Clock_Controls();
+  void Connect_Information_Controls();
+  // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
+  // window made normal, and the window's outer size set.
+  void Show_Side_Controls(bool shown);
+  void Make_Normal_Window();
+  void Set_Outer_Size(int width, int height);
   // The menu item and the panel that open the rules and options window (ui/).
   void Connect_Settings_Controls();
   // The network panels, the chat controls and the two socket endpoints (net/).

@@ -41,15 +41,22 @@ struct Window_Place {
   QPoint client;  // the client area's origin on the screen
 };
 
-// The start panel covers the whole client area in olive: its top-left corner is the origin.
-std::optional<QPoint> Olive_Origin(const QImage &shot, QRect outer) {
+// The status line "小小五子游戏" is an olive panel at (20, 326) of the client area, 158 x 40,
+// with a one-pixel bevel, light on the top and left, dark on the right. It is there from the
+// start, whether the start panel still covers the board or the first game has already started
+// by itself (2.4 s after start). The first row inside its bevel, which its caption never
+// reaches, gives the client area's origin.
+std::optional<QPoint> Client_Origin(const QImage &shot, QRect outer) {
   const QColor olive(128, 128, 0);
-  const int x = outer.left() + outer.width() / 2;
-  for (int y = outer.top(); y <= outer.bottom(); ++y) {
-    if (shot.pixelColor(x, y) != olive) continue;
-    int left = x;
-    while (left > outer.left() && shot.pixelColor(left - 1, y) == olive) --left;
-    return QPoint(left, y);
+  const QColor light(255, 255, 255);
+  const QColor dark(128, 128, 128);
+  const int left = outer.left() + 20;
+  for (int y = outer.top() + 1; y <= outer.bottom(); ++y) {
+    if (shot.pixelColor(left, y) != light || shot.pixelColor(left + 157, y) != dark) continue;
+    bool inside = true;
+    for (int x = left + 1; x < left + 157 && inside; ++x)
+      inside = shot.pixelColor(x, y) == olive && shot.pixelColor(x, y - 1) == light;
+    if (inside) return QPoint(outer.left(), y - 327);
   }
   return std::nullopt;
 }
@@ -69,8 +76,8 @@ QRect Window_Geometry(const QString &id) {
   return {values[0], values[1], values[2], values[3]};
 }
 
-// Waits for the main window with its start panel, then gives it the whole screen as a window
-// manager does for a maximized window (a bare X server has none).
+// Waits for the main window, then gives it the whole screen as a window manager does for a
+// maximized window (a bare X server has none).
 std::optional<Window_Place> Wait_For_Window() {
   QElapsedTimer clock;
   clock.start();
@@ -88,9 +95,7 @@ std::optional<Window_Place> Wait_For_Window() {
     QTest::qWait(200);
     const QRect outer = Window_Geometry(id);
     if (outer.size() != screen.size()) continue;
-    // The start panel's one-pixel bevel runs round the client area's edge.
-    if (const auto olive = Olive_Origin(Screen(), outer))
-      if (olive->x() == outer.left() + 1) return Window_Place{outer, *olive - QPoint(1, 1)};
+    if (const auto client = Client_Origin(Screen(), outer)) return Window_Place{outer, *client};
   }
   return std::nullopt;
 }
@@ -124,7 +129,7 @@ TEST(PlayableProgram, StartAndPlayAFewMovesWithTheRealMouse) {
   program.start(Program_Path, {});
   ASSERT_TRUE(program.waitForStarted(10000));
   const auto window = Wait_For_Window();
-  ASSERT_TRUE(window.has_value()) << "the main window with its start panel never showed";
+  ASSERT_TRUE(window.has_value()) << "the main window never showed";
   const QPoint client = window->client;
 
   // The board's place and scale, as the program works them out from its window's size.
@@ -154,6 +159,9 @@ TEST(PlayableProgram, StartAndPlayAFewMovesWithTheRealMouse) {
     return shot;
   };
 
+  // "开 始" swings between x = 103 and 123 while no game runs and stands at 114 during one: this
+  // point is on it either way. If the first game has already started by itself, this starts a
+  // new one.
   Click_At(client + QPoint(113 + 32, 478 + 14));
   // The person plays white: the computer opens with black at once.
   QImage shot = wait_for(1, 0);
@@ -238,8 +246,8 @@ TEST(PlayableProgram, WindowAtOnceWhileTheSoundServerNeverAnswers) {
     const QImage shot = Screen();
     for (int Row = 1; Row <= MAX; ++Row)
       for (int Line = 1; Line <= MAX; ++Line)
-        black += Seen_At(shot, window->client + QPoint(Crossing_X(Row), Crossing_Y(Line))) ==
-                 SEEN_BLACK;
+        black +=
+            Seen_At(shot, window->client + QPoint(Crossing_X(Row), Crossing_Y(Line))) == SEEN_BLACK;
   }
   EXPECT_EQ(black, 1) << "the computer opened while the sound server still kept silent";
   EXPECT_LT(clock.elapsed(), 25000) << "all this within the server's 30 s";

@@ -1,0 +1,61 @@
+// The music: "music.mid" from the current folder through the media player, played again from
+// the start each time it ends while music is wanted, and switched with the sounds by "勤".
+#include "match/music.h"
+
+#include <QFile>
+
+#include "game/globals.h"
+#include "match/sound/music_player.h"
+#include "ui/main_window.h"
+
+namespace {
+
+const QString MUSIC_FILE = QStringLiteral("music.mid");
+
+}  // namespace
+
+void Start_Music() {
+  QFile file(MUSIC_FILE);
+  const bool readable = file.open(QIODevice::ReadOnly);
+  file.close();
+  if (!readable) {
+    MusicFileExist = false;
+    return;
+  }
+  // The player, with its synthesizer and sound font, is made only when there is music for it.
+  if (MainForm->MediaPlayer1 == nullptr) {
+    MainForm->MediaPlayer1 = new Music_Player(Program_Mixer(), MainForm);
+    QObject::connect(MainForm->MediaPlayer1, &Music_Player::Finished, MainForm,
+                     &TMainForm::MediaPlayer1Notify);
+  }
+  // A file the player cannot read counts as no music file, so that nothing claims to play.
+  MusicFileExist = MainForm->MediaPlayer1->Open(MUSIC_FILE);
+  if (!MusicFileExist) return;
+  MainForm->MediaPlayer1->Play();
+  Music_Playing = true;
+}
+
+void Follow_Music_Setting() {
+  // A music file known to exist has its player; a flag set by other means finds none to switch.
+  if (!MusicFileExist || MainForm->MediaPlayer1 == nullptr) return;
+  if (Set_Music) {
+    if (!Music_Playing) MainForm->MediaPlayer1->Play();
+    Music_Playing = true;
+  } else {
+    if (Music_Playing) MainForm->MediaPlayer1->Stop();
+    Music_Playing = false;
+  }
+}
+
+void TMainForm::MediaPlayer1Notify() {
+  // A stop the program ordered ends the play command too; music is no longer wanted by then.
+  if (Set_Music) MediaPlayer1->Play();
+}
+
+void TMainForm::Panel8Click() {
+  // Either on: both go off; both off: both go on.
+  Set_Music = !(Set_Music || Set_Sound);
+  Set_Sound = Set_Music;
+  Show_Sound_Settings_In_Rules_Window();
+  Follow_Music_Setting();
+}

@@ -1,0 +1,14 @@
+// The background music of the main window: its start with the program, its loop, and the
+// switch of sound and music on the panel "勤".
+#pragma once
+
+// The last step of the main window's creation: "music.mid" in the current folder, if it can be
+// opened and played, starts playing. A missing or unplayable file leaves the program silent.
+void Start_Music();
+
+// Starts or stops the music so that it follows Set_Music, when there is a music file.
+void Follow_Music_Setting();
+
+// Ticks "落子声音" and "背景音乐" in the rules and options window as Set_Sound and Set_Music
+// stand; the boxes' own handlers run when a tick really changes.
+void Show_Sound_Settings_In_Rules_Window();
