@@ -253,6 +253,14 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
   Click_At(listener.At({113 + 32, 436 + 15}));
   ASSERT_TRUE(Both_Show(listener, connector, 7, 9, SEEN_EMPTY));
 
+  // A chat line from the connecting side shows in the listener's chat log.
+  const QRect log(listener.At({18, 320}), QSize(160, 78));
+  const QImage log_before = Screen().copy(log);
+  Click_At(connector.At({18 + 80, 400 + 12}));
+  Type_Into(Windows_Of(connector.Pid(), QStringLiteral("连 珠")).front(), QStringLiteral("hello"));
+  EXPECT_TRUE(Wait_For([&] { return Screen().copy(log) != log_before; }, 10000))
+      << "the chat line never reached the listener's log";
+
   const Move to_five[] = {{&listener, 7, 9},
                           {&connector, 9, 7},
                           {&listener, 7, 10},
