@@ -22,6 +22,9 @@ TEST_F(Connection_Life, ListenerConnectedStartsTheSameGameOnBothBoards) {
   EXPECT_EQ(Title_Line(), QStringLiteral("等待别人加入..."));
   EXPECT_TRUE(FormSet->RadioButton4->isChecked());
   Connect_To_Listener();
+  // The first-move boxes that changed tell the peer this side's colour, and the rules window
+  // opening is announced; the rule boxes were already unticked.
+  EXPECT_EQ(peer->Reads(), QStringList({"1", "1", "88"}));
   EXPECT_EQ(Title_Line(), QStringLiteral("连接127.0.0.1"));
   EXPECT_FALSE(FormSet->CheckBox1->isChecked());
   EXPECT_FALSE(FormSet->CheckBox2->isChecked());
