@@ -112,6 +112,10 @@ void TMainForm::Panel3Click() {
   Connected = false;
   Set_JiBie = Set_JB_bak;
   ListenClick();
+  // The rules window's role is taken off, so that "山" or "有" afterwards chooses it anew and
+  // its handler listens or asks for the address again.
+  TFormSet::Clear_Choice(FormSet->RadioButton4);
+  TFormSet::Clear_Choice(FormSet->RadioButton5);
 }
 
 void TMainForm::ServerSocketAccept() {

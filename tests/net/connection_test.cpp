@@ -87,6 +87,11 @@ TEST_F(Connection_Life, ConnectAgainAfterAFailedAttemptDoesNotAskAgain) {
   EXPECT_EQ(shown_modally.size(), 2u);
   EXPECT_FALSE(Connected);
   EXPECT_TRUE(messages.empty());
+  // After "无" the next "有" asks again.
+  Click(MainForm->Panel3);
+  EXPECT_EQ(Set_JiBie, 60);
+  Click(MainForm->Panel6);
+  EXPECT_EQ(questions, 2);
 }
 
 TEST_F(Connection_Life, NoWhileWaitingStopsListeningAndReturnsToTheEarlierMode) {
