@@ -120,7 +120,7 @@ void TFormSet::Create_Choices() {
   RadioButton4 = Make<QRadioButton>(Panel3, QStringLiteral("主叫"), {6, 2, 74, 24});
   RadioButton5 = Make<QRadioButton>(Panel3, QStringLiteral("被叫"), {6, 26, 74, 24});
   Panel3->hide();
-  CheckBox3 = Make<QCheckBox>(Panel1, QStringLiteral("先手"), {248, 120, 76, 24});
+  CheckBox3 = Make<QCheckBox>(Panel1, QStringLiteral("先手"), {248, 118, 76, 24});
   CheckBox3->hide();
 
   CheckBox1 = Make<QCheckBox>(Panel1, QStringLiteral("先手不能双活三"), {10, 118, 150, 24});
@@ -129,7 +129,7 @@ void TFormSet::Create_Choices() {
   CheckBox8->hide();
   CheckBox4 = Make<QCheckBox>(Panel1, QStringLiteral("先手不能双冲四"), {10, 142, 150, 24});
   Set_Text_Colour(CheckBox4, GREY);
-  Label1 = Make<QLabel>(Panel1, QStringLiteral("(暂不支持)"), {164, 142, 76, 24});
+  Label1 = Make<QLabel>(Panel1, QStringLiteral("(暂不支持)"), {164, 142, 92, 24});
   Set_Text_Colour(Label1, GREY);
   CheckBox2 = Make<QCheckBox>(Panel1, QStringLiteral("成六成七要算输"), {10, 166, 150, 24});
   CheckBox9 = Make<QCheckBox>(Panel1, QStringLiteral("提示"), {164, 166, 64, 24});
@@ -145,14 +145,14 @@ void TFormSet::Create_Choices() {
   ComboBox1 = Make_List(Panel1, QRect(136, 222, 90, 24));
   for (const char *scale : SCALES) ComboBox1->addItem(QString::fromLatin1(scale));
   ComboBox1->setCurrentIndex(0);
-  Panel11 = Make_Panel(Panel1, QStringLiteral("棋盘大小"), QRect(236, 150, 90, 22));
-  ComboBox2 = Make_List(Panel1, QRect(236, 172, 90, 24));
+  Panel11 = Make_Panel(Panel1, QStringLiteral("棋盘大小"), QRect(236, 200, 90, 22));
+  ComboBox2 = Make_List(Panel1, QRect(236, 222, 90, 24));
   for (const Size_Entry &entry : SIZES) ComboBox2->addItem(QString::fromLatin1(entry.text));
   ComboBox2->setCurrentText(QStringLiteral("15*15"));
 
   Button1 = new QPushButton(QStringLiteral("确 认"), Panel1);
   Button1->setFont(Pixel_Font(KAI_FAMILY, 17, true));
-  Button1->setGeometry(236, 252, 90, 32);
+  Button1->setGeometry(236, 258, 90, 32);
 }
 
 void TFormSet::Create_Level_Strip() {
@@ -219,7 +219,12 @@ bool TFormSet::eventFilter(QObject *watched, QEvent *event) {
 void TFormSet::setVisible(bool visible) {
   // The button, the close box and Escape all end in hiding the window, and so does the program
   // when it closes or hides it: the one place every closing passes.
-  if (!visible && isVisible()) FormClose();
+  if (!visible && isVisible()) {
+    // Closing takes the focus from the size list too: a size chosen while connected reaches
+    // the peer before the window's closing does.
+    if (focusWidget() == ComboBox2) ComboBox2Exit();
+    FormClose();
+  }
   QDialog::setVisible(visible);
 }
 

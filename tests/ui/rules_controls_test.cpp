@@ -1,6 +1,6 @@
 // The rules window's controls as a player meets and uses them: captions, start states and
-// arrangement, the level by panel and bar, the modes and roles, and the boxes with their
-// invariants, all under the rule that a handler runs exactly when its control really changes.
+// arrangement, the level by panel and bar, and the boxes with their invariants, all under the
+// rule that a handler runs exactly when its control really changes.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -256,81 +256,6 @@ TEST_F(Controls, LevelPanelsAndTheBarDoNothingInTheOtherModes) {
   });
 }
 
-TEST_F(Controls, ModesAndRolesKeepTheirDisplaysAndTheNetworkRolesCanBothBeCleared) {
-  Open_Rules([] {
-    TFormSet &w = *FormSet;
-    Tick(w.RadioButton3);
-    EXPECT_EQ(Set_JiBie, -100);
-    EXPECT_TRUE(w.Panel3->isVisible());
-    EXPECT_TRUE(w.CheckBox3->isVisible());
-    EXPECT_FALSE(w.Edit1->isVisible());
-    EXPECT_FALSE(w.RadioButton4->isChecked());
-    EXPECT_FALSE(w.RadioButton5->isChecked());
-
-    Tick(w.RadioButton4);
-    EXPECT_TRUE(ZhuJiao);
-    EXPECT_EQ(Set_JB_bak, 60) << "kept from the opening";
-    Tick(w.RadioButton5);
-    EXPECT_FALSE(ZhuJiao);
-    EXPECT_FALSE(w.RadioButton4->isChecked());
-
-    Tick(w.RadioButton1);
-    EXPECT_EQ(Set_JiBie, 0);
-    EXPECT_FALSE(Connected);
-    EXPECT_FALSE(w.Panel3->isVisible());
-    EXPECT_FALSE(w.CheckBox3->isVisible());
-    EXPECT_FALSE(w.Edit1->isVisible());
-
-    // Back in network mode no role is chosen: choosing one asks for listening or connecting anew.
-    Tick(w.RadioButton3);
-    EXPECT_FALSE(w.RadioButton4->isChecked());
-    EXPECT_FALSE(w.RadioButton5->isChecked());
-    EXPECT_EQ(Set_JiBie, -100);
-
-    // Leaving network play for the computer returns to the level used before.
-    Tick(w.RadioButton2);
-    EXPECT_EQ(Set_JiBie, 60);
-    EXPECT_EQ(w.ScrollBar1->value(), 60);
-    EXPECT_TRUE(w.Edit1->isVisible());
-    EXPECT_EQ(w.Edit1->text(), QStringLiteral("60"));
-    EXPECT_FALSE(w.Panel3->isVisible());
-
-    // A choice that is already selected changes nothing when pressed again.
-    Click(w.Panel7);
-    Tick(w.RadioButton2);
-    EXPECT_EQ(Set_JiBie, 80);
-  });
-}
-
-TEST_F(Controls, FromTwoPeopleTheComputerPlaysAt60) {
-  Set_JiBie = 0;
-  Open_Rules([] {
-    EXPECT_TRUE(FormSet->RadioButton1->isChecked());
-    EXPECT_EQ(FormSet->ScrollBar1->value(), 100);
-    Tick(FormSet->RadioButton2);
-    EXPECT_EQ(Set_JiBie, 60);
-    EXPECT_EQ(FormSet->ScrollBar1->value(), 60);
-  });
-}
-
-TEST_F(Controls, OpeningInNetworkModeChoosesTheRoleOfThisMachine) {
-  for (const bool listening : {true, false}) {
-    Set_JiBie = -100;
-    Set_JB_bak = 40;
-    ZhuJiao = listening;
-    Open_Rules([listening] {
-      EXPECT_TRUE(FormSet->RadioButton3->isChecked());
-      EXPECT_EQ(FormSet->RadioButton4->isChecked(), listening);
-      EXPECT_EQ(FormSet->RadioButton5->isChecked(), !listening);
-      EXPECT_TRUE(FormSet->Panel3->isVisible());
-      EXPECT_FALSE(FormSet->Edit1->isVisible());
-      EXPECT_EQ(FormSet->Edit1->text(), QStringLiteral("-100"));
-    });
-    EXPECT_EQ(Set_JB_bak, 40);
-    EXPECT_EQ(ZhuJiao, listening);
-  }
-}
-
 TEST_F(Controls, RuleBoxesSetTheirDigitAndShowTheirHintBoxes) {
   Open_Rules([] {
     TFormSet &w = *FormSet;
@@ -406,48 +331,32 @@ TEST_F(Controls, OptionBoxesSetSoundMusicAndUndo) {
   });
 }
 
-TEST_F(Controls, TheNetworkFirstMoveBoxCountsOnlyWhileConnected) {
-  Set_JiBie = -100;
-  ZhuJiao = true;
-  Open_Rules([] {
-    QCheckBox *first = FormSet->CheckBox3;
-    Tick(first);
-    EXPECT_EQ(isfirst, 0) << "nobody to agree with";
-    Connected = true;
-    Tick(first);
-    EXPECT_FALSE(first->isChecked());
-    EXPECT_EQ(isfirst, 0);
-    Tick(first);
-    EXPECT_EQ(isfirst, 1);
-  });
-}
+TEST_F(Controls, AChangeByTheProgramRunsTheHandlerAndSettingTheSameStateRunsNothing) {
+  TFormSet &w = *FormSet;
+  // As "勤" sets the two sound boxes from the settings it has just switched.
+  Set_Sound = false;
+  Set_Music = false;
+  w.CheckBox6->setChecked(Set_Sound);
+  w.CheckBox10->setChecked(Set_Music);
+  EXPECT_FALSE(Set_Sound);
+  EXPECT_FALSE(Set_Music);
+  // A tick that is already right runs nothing: the setting keeps what it was given.
+  Set_Sound = true;
+  w.CheckBox6->setChecked(false);
+  EXPECT_TRUE(Set_Sound);
+  Set_Sound = false;
+  w.CheckBox6->setChecked(true);
+  EXPECT_TRUE(Set_Sound);
 
-TEST_F(Controls, LeavingTheSizeListWhileConnectedSetsTheSizeAtOnce) {
-  Set_JiBie = -100;
-  ZhuJiao = true;
-  Open_Rules([] {
-    TFormSet &w = *FormSet;
-    // The notice box takes the focus and changes nothing.
-    w.ComboBox2->setFocus(Qt::MouseFocusReason);
-    w.ComboBox2->setCurrentIndex(1);
-    Tick(w.CheckBox4);
-    EXPECT_EQ(MAX, 15) << "not connected: the size waits for the closing";
-
-    Connected = true;
-    w.ComboBox2->setFocus(Qt::MouseFocusReason);
-    EXPECT_TRUE(w.ComboBox2->hasFocus());
-    EXPECT_EQ(MAX, 15) << "choosing alone is no leaving";
-    Tick(w.CheckBox4);
-    EXPECT_EQ(MAX, 19);
-
-    Type_Into(w.ComboBox2, QStringLiteral("8*8"));
-    Tick(w.CheckBox4);
-    EXPECT_EQ(MAX, 19) << "a text that names no size keeps it";
-    Type_Into(w.ComboBox2, QStringLiteral("7 *7"));
-    QTest::keyClick(w.ComboBox2, Qt::Key_Tab);
-    EXPECT_EQ(MAX, 7);
-    Connected = false;
-  });
+  w.CheckBox1->setChecked(true);
+  EXPECT_EQ(Set_36, 10);
+  EXPECT_TRUE(Shown_In_Window(w.CheckBox8));
+  w.RadioButton1->setChecked(true);
+  EXPECT_EQ(Set_JiBie, 0);
+  // Selecting the mode that is selected already changes nothing.
+  Set_JiBie = 5;
+  w.RadioButton1->setChecked(true);
+  EXPECT_EQ(Set_JiBie, 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -18,6 +19,9 @@ class Rules_Window : public Human_Window {
  protected:
   void SetUp() override {
     Human_Window::SetUp();
+    // The main window's first repaint is behind it, so that only the window's own doings draw.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
     // The roles really listen and connect: on a port of the system's choosing, and the person
     // asked for the peer's address cancels.
     saved_ports = Ports;
@@ -29,7 +33,9 @@ class Rules_Window : public Human_Window {
       shown_modally.push_back(&window);
       window.show();
       window.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+      // A dialog counts as active with its parent; wait until it holds the input focus itself.
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
       auto in_window = std::exchange(script, nullptr);
       if (in_window) in_window();
       // What the script left open the player confirms.
