@@ -8,9 +8,11 @@
 
 #include "game/computer_turn.h"
 #include "game/globals.h"
+#include "game/move_choice.h"
 #include "game/new_board.h"
 #include "game/random.h"
 #include "game/self_play.h"
+#include "game/static_scores.h"
 
 namespace {
 
@@ -92,6 +94,44 @@ void Computer_Move(benchmark::State &state) {
   state.counters["Active_Deeps"] = depth;
 }
 
+// One full evaluation as the lookahead makes it after each simulated move: the middle-game
+// position with one more stone on the next of its empty crossings near the stones, in turn,
+// scored from scratch for both sides, and the stone taken off again.
+void One_Evaluation(benchmark::State &state) {
+  const int32_t lines = static_cast<int32_t>(state.range(0));
+  const Position p = Middle_Game(lines, 20);
+  Set_JiBie = 100;
+  tot = 135;
+  Set_36 = 11;
+  p.Restore();
+  Deeps = 100;
+  std::vector<std::pair<int32_t, int32_t>> near;
+  for (int32_t Row = 1; Row <= MAX; ++Row)
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      bool beside = false;
+      for (int32_t dr = -1; dr <= 1; ++dr)
+        for (int32_t dl = -1; dl <= 1; ++dl) beside = beside || QiZi[Row + dr][Line + dl] < 2;
+      if (QiZi[Row][Line] == EMPTY && beside) near.emplace_back(Row, Line);
+    }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto [Row, Line] = near[next];
+    next = (next + 1) % near.size();
+    QiZi[Row][Line] = 1 - isfirst;
+    c_initFen_AND_CerterFen();
+    c_LaJiFen();
+    c_ZhiMing_Fen(1 - isfirst);
+    c_ZhiMing_Fen(isfirst);
+    c_ZongFen_And_FindTheBiggest();
+    c_Pre_One_Fen(1 - isfirst);
+    c_Pre_One_Fen(isfirst);
+    c_ZongFen_And_FindTheBiggest();
+    benchmark::DoNotOptimize(BigP1_Row);
+    QiZi[Row][Line] = EMPTY;
+  }
+  state.counters["crossings"] = static_cast<double>(near.size());
+}
+
 // Whole games from the empty board, a few starts apart by the clock counter; the figures are
 // the median and the worst time of one move over all of them.
 void Self_Play_Games(benchmark::State &state) {
@@ -136,11 +176,14 @@ BENCHMARK(Computer_Move)
     ->Args({21, 60, 60, 11})
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(One_Evaluation)->ArgName("lines")->Arg(15)->Arg(21)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(Self_Play_Games)
     ->ArgNames({"lines", "level", "points", "rules"})
     ->Args({15, 100, 135, 11})
     ->Args({15, 60, 60, 11})
     ->Args({21, 100, 135, 11})
+    ->Args({21, 60, 60, 11})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ void Track_ShiTong(int32_t &ZG_Row, int32_t &ZG_Line) {
   if (Has_ShiTong() && step > 40) ShiTong_Row = ShiTong_Line = 0;
 }
 
-int32_t Best_Total() {
+int64_t Best_Total() {
   return QiZi_ZongFen[BigP1_Row][BigP1_Line];
 }
 
@@ -77,7 +77,7 @@ void Fixed_Depth_Stage(void (*procedure)(int32_t), bool both_sides, int32_t dept
 }
 
 // Returns the best total after the stages that ran.
-int32_t Lookahead_Stages(int32_t T) {
+int64_t Lookahead_Stages(int64_t T) {
   if (tot > 70 && T < 8 * BBBB && Deeps > 60 && !Has_ShiTong()) {
     Fixed_Depth_Stage(c_Pre_One_One_Fen, Deeps > 70, 2);
     T = Best_Total();
@@ -93,7 +93,7 @@ int32_t Lookahead_Stages(int32_t T) {
   return T;
 }
 
-void Forcing_Stage(int32_t T) {
+void Forcing_Stage(int64_t T) {
   if (T >= 8 * BBBB || Deeps <= 50 || Has_ShiTong()) return;
   if (Deeps < 75 - tot) Deeps = 75 - tot + 10;
   QiangZhi = 15;
@@ -157,7 +157,7 @@ int32_t Choose_Computer_Move() {
   int32_t ZG_Row = 0, ZG_Line = 0;
   Track_ShiTong(ZG_Row, ZG_Line);
   Static_Scoring(ZG_Row, ZG_Line);
-  const int32_t T = Lookahead_Stages(Best_Total());
+  const int64_t T = Lookahead_Stages(Best_Total());
   if (T < 7 * DDDD) {
     c_Xiao_Meihua(1 - isfirst);
     c_Xiao_Meihua(isfirst);

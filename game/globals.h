@@ -23,7 +23,9 @@ constexpr int32_t MAX_MOVES = MAX_LINES * MAX_LINES;
 
 using Board_Grid = Grid<-4, 26>;
 using Play_Grid = Grid<1, 21>;
-using Total_Grid = Grid<0, 21>;
+// Totals are 64-bit: markers around a crossing compound their doubling, and two fives so
+// lifted must still rank by their true values.
+using Total_Grid = Grid<0, 21, int64_t>;
 
 // Every global of the game state lives in this one record, and each member's initialiser is its
 // start value: the value it has when the program starts, after the main window's creation. The

@@ -2,21 +2,12 @@
 #include "game/move_choice.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "game/globals.h"
 #include "game/random.h"
 #include "game/score_word.h"
 
 namespace {
-
-using Wide_Grid = Grid<1, 21, int64_t>;
-
-int32_t Clamp_Total(int64_t total) {
-  constexpr int64_t top = std::numeric_limits<int32_t>::max();
-  constexpr int64_t bottom = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(total > top ? top : (total < bottom ? bottom : total));
-}
 
 bool On_Board(int32_t Row, int32_t Line) {
   return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
@@ -33,7 +24,7 @@ const Slot Slots[5] = {{&BigP1_Row, &BigP1_Line},
                        {&BigP4_Row, &BigP4_Line},
                        {&BigP5_Row, &BigP5_Line}};
 
-int32_t Slot_Total(int k) {
+int64_t Slot_Total(int k) {
   return QiZi_ZongFen[*Slots[k].Row][*Slots[k].Line];
 }
 
@@ -61,7 +52,7 @@ int32_t Empty_Neighbours(int32_t Row, int32_t Line) {
 
 // A warning marker draws the choice towards its neighbourhood and, where the stone would be
 // forbidden for the computer or blocking it is not worth it, away from the marked crossing.
-void Apply_Marker(Wide_Grid &total, int32_t Row, int32_t Line) {
+void Apply_Marker(Total_Grid &total, int32_t Row, int32_t Line) {
   for (int32_t dr = -2; dr <= 2; ++dr) {
     for (int32_t dl = -2; dl <= 2; ++dl) {
       const int32_t r = Row + dr, l = Line + dl;
@@ -80,27 +71,31 @@ void Apply_Marker(Wide_Grid &total, int32_t Row, int32_t Line) {
 }  // namespace
 
 void c_ZongFen_And_FindTheBiggest() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZi_ZongFen[Row][Line] =
-          Clamp_Total(int64_t{QiZiFen_J[Row][Line]} + QiZiFen_F[Row][Line] / 2);
-    }
-  }
+  // One sweep: each total, and the first empty crossing with the largest positive total,
+  // chosen without branches; the null crossing's total 0 is where the search starts.
   QiZi_ZongFen[0][0] = 0;
-  BigP1_Row = BigP1_Line = 0;
+  int64_t best = 0;
+  int32_t best_row = 0, best_line = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
+    const auto &J = QiZiFen_J[Row];
+    const auto &F = QiZiFen_F[Row];
+    const auto &board = QiZi[Row];
+    auto &total = QiZi_ZongFen[Row];
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (QiZi[Row][Line] == EMPTY &&
-          QiZi_ZongFen[Row][Line] > QiZi_ZongFen[BigP1_Row][BigP1_Line]) {
-        BigP1_Row = Row;
-        BigP1_Line = Line;
-      }
+      const int64_t t = int64_t{J[Line]} + F[Line] / 2;
+      total[Line] = t;
+      const bool better = (board[Line] == EMPTY) & (t > best);
+      best = better ? t : best;
+      best_row = better ? Row : best_row;
+      best_line = better ? Line : best_line;
     }
   }
+  BigP1_Row = best_row;
+  BigP1_Line = best_line;
 }
 
 void c_ZongFen_And_Adjust_It() {
-  Wide_Grid total;
+  Total_Grid &total = QiZi_ZongFen;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       const int64_t J = QiZiFen_J[Row][Line], F = QiZiFen_F[Row][Line];
@@ -133,10 +128,6 @@ void c_ZongFen_And_Adjust_It() {
       }
     }
   }
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line)
-      QiZi_ZongFen[Row][Line] = Clamp_Total(total[Row][Line]);
-  }
 }
 
 void Find_Bigger() {
@@ -144,7 +135,7 @@ void Find_Bigger() {
   for (const Slot &slot : Slots) *slot.Row = *slot.Line = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      const int32_t t = QiZi_ZongFen[Row][Line];
+      const int64_t t = QiZi_ZongFen[Row][Line];
       if (QiZi[Row][Line] != EMPTY || t <= Slot_Total(4)) continue;
       int place = 4;
       while (place > 0 && t > Slot_Total(place - 1)) --place;
@@ -158,7 +149,7 @@ void Find_Bigger() {
 void Use_TheRdm() {
   const int32_t O_Row = BigP1_Row, O_Line = BigP1_Line;
   int32_t Select_Num = (Program_Random.Below(265) + ZG_Rdm) % 10;
-  const int32_t T1 = Slot_Total(0);
+  const int64_t T1 = Slot_Total(0);
   int chosen = 0;
   if (T1 < EEEE) {
     // Weak moves only: the five best with weights 3, 3, 2, 1, 1.
@@ -174,8 +165,8 @@ void Use_TheRdm() {
         Select_Num = 0;
       }
     }
-    if (int64_t{T1} * factor > int64_t{Slot_Total(1)} * 10) Copy_Slot(1, 0);
-    if (int64_t{Slot_Total(1)} * factor > int64_t{Slot_Total(2)} * 10) Copy_Slot(2, 1);
+    if (T1 * factor > Slot_Total(1) * 10) Copy_Slot(1, 0);
+    if (Slot_Total(1) * factor > Slot_Total(2) * 10) Copy_Slot(2, 1);
     chosen = Select_Num <= 4 ? 0 : (Select_Num <= 7 ? 1 : 2);
   }
   Copy_Slot(0, chosen);

@@ -9,8 +9,8 @@
 void c_ZongFen_And_FindTheBiggest();
 
 // The totals of the played move, corrected for the edge, crowding, warning markers and the
-// ShiTong point. Worked in 64 bits; a total beyond the 32-bit range is stored as the
-// largest 32-bit value, which only fives of both sides next to a marker can reach.
+// ShiTong point, in 64 bits: markers can lift totals past the 32-bit range, and the
+// order of all totals stays the order of their true values.
 void c_ZongFen_And_Adjust_It();
 
 // The five best empty crossings by total into BigP1 .. BigP5, best first, null when unfilled.

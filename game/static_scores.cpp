@@ -1,10 +1,10 @@
-// The five static scoring passes. Each sweeps the playing area row by row; the passes that
-// need a hypothetical stone put it on the live board and take it off before moving on.
+// The five static scoring passes, each a sweep of the playing area row by row; the fatal and
+// pattern passes read trial stones from the trial tables, the plum pass tries them on the board.
 #include "game/static_scores.h"
 
-#include "game/find.h"
 #include "game/globals.h"
 #include "game/score_word.h"
+#include "game/trial_tables.h"
 
 namespace {
 
@@ -12,15 +12,54 @@ bool On_Board(int32_t Row, int32_t Line) {
   return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
 }
 
-// Adds the proximity of one stone: 512 to its eight neighbours, 32 to the ring of sixteen
-// crossings two steps away; cells off the board are not scored.
-void Add_Proximity(Board_Grid &table, int32_t Row, int32_t Line) {
+// The proximity of each colour's stones, summed per crossing and kept with the board it was
+// summed for: each pass brings the sums up to date by the stones that came or went.
+struct Proximity_Sums {
+  bool built = false;
+  int32_t lines = 0;
+  int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
+  int32_t sum[2][MAX_LINES + 1][MAX_LINES + 1];
+};
+Proximity_Sums proximity;
+
+// Adds (sign 1) or takes away (sign -1) the proximity of one stone: 512 to its eight
+// neighbours, 32 to the ring of sixteen crossings two steps away; cells off the board are
+// not scored.
+void Add_Proximity(int32_t colour, int32_t Row, int32_t Line, int32_t sign) {
+  auto &sum = proximity.sum[colour];
   for (int32_t dr = -2; dr <= 2; ++dr) {
     for (int32_t dl = -2; dl <= 2; ++dl) {
       if (dr == 0 && dl == 0) continue;
       if (!On_Board(Row + dr, Line + dl)) continue;
       const bool near = dr >= -1 && dr <= 1 && dl >= -1 && dl <= 1;
-      table[Row + dr][Line + dl] += near ? 2 * FFFF : 2 * GGGG;
+      sum[Row + dr][Line + dl] += sign * (near ? 2 * FFFF : 2 * GGGG);
+    }
+  }
+}
+
+bool Is_Stone(int32_t code) {
+  return code == WHITE || code == BLACK;
+}
+
+void Update_Proximity() {
+  Proximity_Sums &p = proximity;
+  if (!p.built || p.lines != MAX) {
+    p.built = true;
+    p.lines = MAX;
+    for (int32_t Row = 1; Row <= MAX; ++Row) {
+      for (int32_t Line = 1; Line <= MAX; ++Line) {
+        p.sum[0][Row][Line] = p.sum[1][Row][Line] = 0;
+        p.seen[Row][Line] = EMPTY;
+      }
+    }
+  }
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      const int32_t code = QiZi[Row][Line];
+      if (code == p.seen[Row][Line]) continue;
+      if (Is_Stone(p.seen[Row][Line])) Add_Proximity(p.seen[Row][Line], Row, Line, -1);
+      if (Is_Stone(code)) Add_Proximity(code, Row, Line, 1);
+      p.seen[Row][Line] = code;
     }
   }
 }
@@ -96,14 +135,13 @@ void c_initFen_AND_CerterFen() {
 }
 
 void c_LaJiFen() {
+  Update_Proximity();
+  const auto &own = proximity.sum[1 - isfirst];
+  const auto &opposing = proximity.sum[isfirst];
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (QiZi[Row][Line] == 1 - isfirst) Add_Proximity(QiZiFen_J, Row, Line);
-    }
-  }
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (QiZi[Row][Line] == isfirst) Add_Proximity(QiZiFen_F, Row, Line);
+      QiZiFen_J[Row][Line] += own[Row][Line];
+      QiZiFen_F[Row][Line] += opposing[Row][Line];
     }
   }
 }
@@ -113,29 +151,28 @@ void c_ZhiMing_Fen(int32_t Which) {
   Board_Grid &table = own ? QiZiFen_J : QiZiFen_F;
   // Winning ranks before blocking: the own five outweighs the opponent's.
   const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
+  trial_tables::Prepare(Which);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
-      QiZi[Row][Line] = Which;
-      if (Find_Five(Row, Line, Which)) table[Row][Line] += fatal;
+      if (trial_tables::Five(Row, Line)) table[Row][Line] += fatal;
       if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
-      QiZi[Row][Line] = EMPTY;
     }
   }
 }
 
 void c_Pre_One_Fen(int32_t Which) {
   Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
+  // The counters of each trial stone, read from the runs and windows of this board.
+  trial_tables::Prepare(Which);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       if (QiZi[Row][Line] != EMPTY || QiZiFen_J[Row][Line] + QiZiFen_F[Row][Line] <= 2 * GGGG) {
         continue;
       }
-      QiZi[Row][Line] = Which;
-      Find_Huo3s(Row, Line, Which);
-      Find_2_0_1s(Row, Line, Which);
-      Find_Chong4s(Row, Line, Which);
-      QiZi[Row][Line] = EMPTY;
+      trial_tables::Detect(Row, Line);
+      // No three and no four: nothing to score.
+      if ((FindHuo3s | FindTiao3s | FindChong4s) == 0) continue;
 
       int32_t Find_All = 10 * (FindChong4s % 100) + FindHuo3s % 100 + FindTiao3s % 100;
       // A forbidden black double three is worth nothing, whatever else it makes.

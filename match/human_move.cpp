@@ -88,6 +88,9 @@ void Move_Against_Computer(int32_t Row, int32_t Line) {
 
   const End_Kind kind = Game_End_Check(Row, Line, isfirst);
   if (kind == END_NONE) {
+    // The computer thinks inside this press and the window waits for its reply, so the
+    // person's stone goes to the screen first.
+    MainForm->Client->repaint();
     ReadyAndRun_StepByStep();
     return;
   }

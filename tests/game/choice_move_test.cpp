@@ -191,7 +191,7 @@ TEST_F(MoveChoice, MarkersCompoundInScanOrderAndStayOnTheBoard) {
   EXPECT_EQ(QiZi_ZongFen[1][0], 777);
 }
 
-TEST_F(MoveChoice, HugeTotalsNextToAMarkerStayInRange) {
+TEST_F(MoveChoice, HugeTotalsNextToAMarkerKeepTheirTrueValues) {
   step = 41;
   Fill_Tables(2 * EEEE, 0);
   QiZiFen_J[5][5] = 3 * AAAA;
@@ -199,7 +199,7 @@ TEST_F(MoveChoice, HugeTotalsNextToAMarkerStayInRange) {
   QiZiFen_J[6][6] = 3 * AAAA;
   QiZi[5][6] = MARK_SIX;
   c_ZongFen_And_Adjust_It();
-  EXPECT_EQ(QiZi_ZongFen[5][5], INT32_MAX);
+  EXPECT_EQ(QiZi_ZongFen[5][5], 8 * int64_t{AAAA});
   EXPECT_EQ(QiZi_ZongFen[6][6], 6 * AAAA);
   Find_Bigger();
   EXPECT_EQ(Slot(0), Crossing(5, 5));

@@ -244,4 +244,22 @@ TEST_F(ComputerTurn, NoCrossingLeftThatTheRulesAllow) {
   EXPECT_EQ(QiZi[4][4], EMPTY);
 }
 
+// Two crossings whose totals both pass 2^31 through the markers around them: the own five
+// at 809 and the block of the person's five at 610. They rank by their true values, so the
+// computer wins instead of blocking.
+TEST_F(ComputerTurn, OwnFiveOutranksABlockWhenMarkersLiftBothPastThirtyTwoBits) {
+  Set_36 = 11;
+  Set_JiBie = 60;
+  tot = 60;
+  ZG_Rdm = 150;
+  isfirst = 1;  // the computer plays white
+  Program_Random = Random_Generator(1412232949u);
+  Play({907, 708,  903, 607, 1104, 405, 909, 1007, 911, 1211, 408, 506,
+        810, 1409, 410, 703, 510,  305, 710, 401,  811, 509,  308});
+  EXPECT_EQ(Choose_Computer_Move(), 809);
+  EXPECT_GT(QiZi_ZongFen[8][9], int64_t{1} << 31);
+  EXPECT_GT(QiZi_ZongFen[6][10], int64_t{1} << 31);
+  Program_Random = Random_Generator{};
+}
+
 }  // namespace

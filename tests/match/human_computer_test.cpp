@@ -2,6 +2,9 @@
 // press, the person's five and its points, the first-move box and undo with its points.
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <vector>
+
 #include "game/computer_turn.h"
 #include "game/random.h"
 #include "tests/match/human_window.h"
@@ -107,6 +110,44 @@ TEST_F(Against_Computer, WholeGameByPressesWithTheReplyInsideEachPress) {
   EXPECT_EQ(ying, ending == QStringLiteral("你赢啦") ? 1 : 0);
   EXPECT_EQ(shu, ending == QStringLiteral("你输啦") ? 1 : 0);
   EXPECT_EQ(Recent_Beeps().back(), MB_ICONHAND);
+}
+
+// Watches the board area's paints during a press: the moves on the board and what the
+// surface showed at one crossing when each paint copied it to the screen.
+class Paint_Watch : public QObject {
+ public:
+  Paint_Watch(QPoint at) : at_(at) { MainForm->Client->installEventFilter(this); }
+  ~Paint_Watch() override { MainForm->Client->removeEventFilter(this); }
+  struct Paint {
+    int32_t moves;
+    QRgb pixel;
+  };
+  std::vector<Paint> paints;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint && static_cast<QPaintEvent *>(event)->rect().contains(at_))
+      paints.push_back({step, Surface.image.pixel(at_)});
+    return false;
+  }
+
+ private:
+  QPoint at_;
+};
+
+TEST_F(Against_Computer, PersonsStoneIsOnScreenBeforeTheComputerThinks) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  Start_As_Black();
+  const QPoint at = Pixel_Of(8, 8);
+  const QRgb board = Pixel(at.x(), at.y());
+  Paint_Watch watch(at);
+  Press(8, 8);
+  ASSERT_EQ(step, 2) << "the computer replied within the press";
+  const QRgb stone = Pixel(at.x(), at.y());
+  ASSERT_NE(stone, board);
+  ASSERT_FALSE(watch.paints.empty());
+  EXPECT_EQ(watch.paints.front().moves, 1) << "painted before the computer's move";
+  EXPECT_EQ(watch.paints.front().pixel, stone) << "with the person's stone on it";
 }
 
 TEST_F(Against_Computer, PersonsFiveWinsSixPointsAtLevelSixty) {

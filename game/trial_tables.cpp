@@ -1,0 +1,412 @@
+// The counters' results for trial stones, from each colour's runs and line windows kept from
+// pass to pass and brought up to date around the crossings that changed.
+#include "game/trial_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "game/directions.h"
+#include "game/globals.h"
+#include "game/line_patterns.h"
+#include "game/trial_patterns.h"
+
+namespace trial_tables {
+
+namespace {
+
+// The runs of the prepared colour beside each crossing: back along -d and ahead along +d,
+// each counted up to five as the five test counts them, and the classes of the runs that a
+// stone on the crossing would make. A row and a line beyond the board on every side let a run
+// step off it, where the margin stops the count before their values are used.
+struct Runs {
+  uint8_t back[4];
+  uint8_t ahead[4];
+  uint8_t classes;
+};
+
+// What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
+// Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
+// stays good until one of them, or the stone's own runs, or the five points near it change.
+struct Result {
+  int32_t chong4;
+  uint32_t reads;
+  int8_t six;
+  bool valid;
+};
+
+struct Crossing {
+  int32_t Row, Line;
+};
+
+// Everything one colour's trial stones are read from, kept from one pass to the next: the
+// board it was made for, so that the next pass updates only around the crossings that
+// changed, and the results of the crossings whose surroundings have not changed since.
+struct Colour_State {
+  bool built = false;
+  int32_t lines = 0;
+  bool overline = false;
+  // The board with its margin, every cell a window or a run can read.
+  Board_Grid seen;
+  Runs runs[MAX_LINES + 2][MAX_LINES + 2];
+  int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
+  // Four spare rows and lines on every side, never computed, so that the crossings around
+  // one need no test for the board's edge.
+  Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
+  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Row + 4][Line + 4]; }
+  // For each cell, the trials n for which the result of the stone n steps back read it;
+  // a bit may outlive the reading, so each is checked against the result's own marks.
+  uint32_t spare_and_readers[MAX_LINES + 9][MAX_LINES + 9];
+  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Row + 4][Line + 4]; }
+  // The empty crossings where a stone of this colour alone makes five or more.
+  Crossing five_point[MAX_MOVES];
+  int32_t five_points;
+  bool listed[MAX_LINES + 1][MAX_LINES + 1];
+};
+
+Colour_State states[2];
+Colour_State *state = &states[0];
+int32_t prepared = BLACK;
+
+constexpr std::array<int32_t, 11> Power_Of_Three = [] {
+  std::array<int32_t, 11> power{};
+  power[0] = 1;
+  for (std::size_t k = 1; k < power.size(); ++k) power[k] = power[k - 1] * 3;
+  return power;
+}();
+
+bool On_Board(int32_t Row, int32_t Line) {
+  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
+}
+
+uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
+  return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
+}
+
+int32_t Digit_Of_Code(int32_t code) {
+  return code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER);
+}
+
+int32_t Digit(int32_t Row, int32_t Line) {
+  return Digit_Of_Code(QiZi[Row][Line]);
+}
+
+uint8_t Classes_Of(const Runs &r) {
+  uint8_t classes = 0;
+  for (int32_t i = 0; i < 4; ++i)
+    classes |= static_cast<uint8_t>(Run_Class(1 + r.back[i] + r.ahead[i]) << (2 * i));
+  return classes;
+}
+
+// The windows of every crossing along one line of the board, from its first crossing
+// (Row, Line) on: each window is the one before shifted by one cell.
+void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
+  const Direction &d = Directions[i];
+  int32_t index = 0;
+  for (int32_t k = 5; k >= -5; --k) index = index * 3 + Digit(Row + k * d.dr, Line + k * d.dl);
+  for (;;) {
+    state->window[i][Row][Line] = index;
+    const int32_t out = Digit(Row - 5 * d.dr, Line - 5 * d.dl);
+    Row += d.dr;
+    Line += d.dl;
+    if (!On_Board(Row, Line)) return;
+    index = (index - out) / 3 + Digit(Row + 5 * d.dr, Line + 5 * d.dl) * TOP_DIGIT;
+  }
+}
+
+bool Is_Five_Point(int32_t Row, int32_t Line) {
+  return state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY;
+}
+
+void Find_Five_Points() {
+  state->five_points = 0;
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      state->listed[Row][Line] = Is_Five_Point(Row, Line);
+      if (state->listed[Row][Line]) state->five_point[state->five_points++] = {Row, Line};
+    }
+  }
+}
+
+void Build() {
+  Colour_State &s = *state;
+  s.built = true;
+  s.lines = MAX;
+  s.overline = Rule_Overline();
+  s.seen = QiZi;
+  std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      s.result(Row, Line).valid = false;
+      Runs &r = s.runs[Row][Line];
+      r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
+      r.back[1] = Step_Run(Row, Line - 1, s.runs[Row][Line - 1].back[1]);
+      r.back[2] = Step_Run(Row - 1, Line + 1, s.runs[Row - 1][Line + 1].back[2]);
+      r.back[3] = Step_Run(Row - 1, Line - 1, s.runs[Row - 1][Line - 1].back[3]);
+    }
+  }
+  for (int32_t Row = MAX; Row >= 1; --Row) {
+    for (int32_t Line = MAX; Line >= 1; --Line) {
+      Runs &r = s.runs[Row][Line];
+      r.ahead[0] = Step_Run(Row + 1, Line, s.runs[Row + 1][Line].ahead[0]);
+      r.ahead[1] = Step_Run(Row, Line + 1, s.runs[Row][Line + 1].ahead[1]);
+      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.runs[Row + 1][Line - 1].ahead[2]);
+      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.runs[Row + 1][Line + 1].ahead[3]);
+      r.classes = Classes_Of(r);
+    }
+  }
+  // Every line of the board once, from its first crossing.
+  for (int32_t k = 1; k <= MAX; ++k) {
+    Slide_Windows(0, 1, k);
+    Slide_Windows(1, k, 1);
+    Slide_Windows(2, 1, k);
+    if (k > 1) Slide_Windows(2, k, MAX);
+    Slide_Windows(3, 1, k);
+    if (k > 1) Slide_Windows(3, k, 1);
+  }
+  Find_Five_Points();
+}
+
+// Every result on the crossing's four lines within four, which may now see a five point
+// appear or go.
+void Forget_Around(int32_t Row, int32_t Line) {
+  for (const Trial &t : Four_Trials) {
+    state->result(Row - t.dr, Line - t.dl).valid = false;
+  }
+  state->result(Row, Line).valid = false;
+}
+
+// The crossing's cell or runs changed: its own result, and every result that read it as a
+// trial.
+void Forget_Readers(int32_t Row, int32_t Line) {
+  state->result(Row, Line).valid = false;
+  uint32_t &readers = state->readers(Row, Line);
+  for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+    Result &r = state->result(Row - Four_Trials[n].dr, Line - Four_Trials[n].dl);
+    r.valid = r.valid && !(r.reads >> n & 1);
+  }
+  readers = 0;
+}
+
+// The crossings that changed since the last pass, in board order, so that the runs along
+// every line are carried forwards from crossings already brought up to date (and backwards
+// in the opposite order).
+constexpr int32_t MOST_UPDATES = 24;
+
+void Update(const Crossing *changed, int32_t count) {
+  Colour_State &s = *state;
+  // The crossings whose cell or runs changed, for the five points at the end.
+  // Each changed crossing and at most five runs on each side of it along each line.
+  Crossing touched[MOST_UPDATES * 41];
+  int32_t touches = 0;
+  for (int32_t n = 0; n < count; ++n) {
+    const auto [Row, Line] = changed[n];
+    const int32_t old_digit = Digit_Of_Code(s.seen[Row][Line]);
+    const int32_t new_digit = Digit(Row, Line);
+    s.seen[Row][Line] = QiZi[Row][Line];
+    Forget_Readers(Row, Line);
+    touched[touches++] = changed[n];
+    if (old_digit == new_digit) continue;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t k = -5; k <= 5; ++k) {
+        const int32_t PRow = Row - k * d.dr, PLine = Line - k * d.dl;
+        if (On_Board(PRow, PLine))
+          s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
+      }
+    }
+  }
+  // Only an empty crossing's runs are read; a stone's runs only carry the count on.
+  auto runs_changed = [&](int32_t Row, int32_t Line) {
+    Runs &r = s.runs[Row][Line];
+    r.classes = Classes_Of(r);
+    if (QiZi[Row][Line] != EMPTY) return;
+    Forget_Readers(Row, Line);
+    touched[touches++] = {Row, Line};
+  };
+  for (int32_t n = 0; n < count; ++n) {
+    const auto [Row, Line] = changed[n];
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t j = 1; j <= 5 && On_Board(Row + j * d.dr, Line + j * d.dl); ++j) {
+        const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
+        const uint8_t back =
+            Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
+        if (back == s.runs[YRow][YLine].back[i]) continue;
+        s.runs[YRow][YLine].back[i] = back;
+        runs_changed(YRow, YLine);
+      }
+    }
+  }
+  for (int32_t n = count - 1; n >= 0; --n) {
+    const auto [Row, Line] = changed[n];
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Direction &d = Directions[i];
+      for (int32_t j = 1; j <= 5 && On_Board(Row - j * d.dr, Line - j * d.dl); ++j) {
+        const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
+        const uint8_t ahead =
+            Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
+        if (ahead == s.runs[YRow][YLine].ahead[i]) continue;
+        s.runs[YRow][YLine].ahead[i] = ahead;
+        runs_changed(YRow, YLine);
+      }
+    }
+  }
+  bool five_points_changed = false;
+  for (int32_t n = 0; n < touches; ++n) {
+    const auto [Row, Line] = touched[n];
+    if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
+    s.listed[Row][Line] = !s.listed[Row][Line];
+    Forget_Around(Row, Line);
+    five_points_changed = true;
+  }
+  if (five_points_changed) Find_Five_Points();
+}
+
+// The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
+// of the stone's own run the two runs join through it, elsewhere they are the board's.
+uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
+  const Runs &r = state->runs[Row + t.dr][Line + t.dl];
+  const auto i = static_cast<std::size_t>(t.direction);
+  int32_t joined = -1;
+  if (t.distance > 0 && p.ahead[i] == t.distance - 1)
+    joined = 1 + std::min(t.distance + p.back[i], 5) + r.ahead[i];
+  else if (t.distance < 0 && p.back[i] == -t.distance - 1)
+    joined = 1 + std::min(-t.distance + p.ahead[i], 5) + r.back[i];
+  if (joined < 0) return r.classes;
+  return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
+}
+
+Result Compute(int32_t Row, int32_t Line) {
+  const Colour_State &s = *state;
+  Result result{};
+  result.valid = true;
+
+  const Runs &p = s.runs[Row][Line];
+  const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
+  // Only the ends of the stone's own runs and the crossings that already complete a five can
+  // add to the count or the direction; every other trial leaves the four count alone.
+  uint32_t telling = 0;
+  uint8_t outcomes[32];
+  auto consider = [&](int32_t n) {
+    if (n < 0 || telling >> n & 1) return;
+    result.reads |= 1u << n;
+    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) return;
+    telling |= 1u << n;
+    outcomes[n] = outcome[Trial_Classes(p, Row, Line, t)];
+  };
+  for (std::size_t i = 0; i < 4; ++i) {
+    consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
+    consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
+  }
+  for (int32_t k = 0; k < s.five_points; ++k) {
+    const int32_t dr = s.five_point[k].Row - Row, dl = s.five_point[k].Line - Line;
+    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4) consider(Trial_By_Offset[dr + 4][dl + 4]);
+  }
+  int32_t chong4 = 0;
+  for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
+    const uint8_t o = outcomes[std::countr_zero(rest)];
+    if (o >> 2) chong4 = chong4 % 100 + Directions[(o >> 2) - 1].code;
+    if (o & 1) ++chong4;
+  }
+  result.chong4 = chong4;
+  // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
+  result.six = -1;
+  for (int32_t n = 31; n >= 0; --n) {
+    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    result.reads |= 1u << n;
+    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
+    result.six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0 ? 1 : 0;
+    break;
+  }
+  return result;
+}
+
+// No stone of the colour within five cells on the stone's lines and no five point within
+// the four counter's reach: every trial's runs are too short for five, so the stone makes no
+// three and no four.
+bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
+  if (own != 0) return false;
+  for (int32_t k = 0; k < state->five_points; ++k) {
+    const int32_t dr = state->five_point[k].Row - Row, dl = state->five_point[k].Line - Line;
+    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4 && Trial_By_Offset[dr + 4][dl + 4] >= 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Prepare(int32_t which) {
+  prepared = which;
+  state = &states[which == BLACK ? 1 : 0];
+  Colour_State &s = *state;
+  if (!s.built || s.lines != MAX || s.overline != Rule_Overline()) {
+    Build();
+    return;
+  }
+  // Beyond a few changed crossings, or a change in the margin, a fresh build is the
+  // simpler and cheaper way.
+  Crossing changed[MOST_UPDATES];
+  int32_t count = 0;
+  for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
+    if (std::memcmp(&QiZi[Row][-4], &s.seen[Row][-4],
+                    sizeof(int32_t) * static_cast<std::size_t>(MAX + 10)) == 0)
+      continue;
+    for (int32_t Line = -4; Line <= MAX + 5; ++Line) {
+      if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
+      if (count == MOST_UPDATES || !On_Board(Row, Line)) {
+        Build();
+        return;
+      }
+      changed[count++] = {Row, Line};
+    }
+  }
+  Update(changed, count);
+}
+
+bool Five(int32_t Row, int32_t Line) {
+  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->runs[Row][Line].classes];
+  Find_Six = (o & 2) != 0;
+  if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
+  return (o & 1) != 0;
+}
+
+void Detect(int32_t Row, int32_t Line) {
+  uint32_t live = 0, split = 0, own = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window[i][Row][Line])];
+    live |= (hits & 7u) << (3 * i);
+    split |= (hits >> 3 & 15u) << (4 * i);
+    own |= hits >> 7;
+  }
+  FindHuo3s = Huo3s_Of[live];
+  FindTiao3s = Tiao3s_Of[split];
+  if (Quiet(Row, Line, own)) {
+    // Each five test of the four counter starts with Find_Six cleared.
+    FindChong4s = 0;
+    for (int32_t n = 31; n >= 0; --n) {
+      const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+      if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
+      Find_Six = false;
+      break;
+    }
+    return;
+  }
+  Result &r = state->result(Row, Line);
+  if (!r.valid) {
+    r = Compute(Row, Line);
+    for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
+      const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+      state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
+    }
+  }
+  FindChong4s = r.chong4;
+  if (r.six >= 0) Find_Six = r.six == 1;
+}
+
+}  // namespace trial_tables
