@@ -285,6 +285,7 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
   for (Program *p : {&listener, &connector}) {
     Click_At(p->At({25 + 36, 478 + 14}));
     EXPECT_TRUE(p->process.waitForFinished(20000));
+    EXPECT_EQ(p->process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->process.exitCode(), 0);
   }
 }
