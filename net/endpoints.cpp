@@ -67,7 +67,7 @@ void Net_Endpoints::Connect_Events(QTcpSocket *socket, bool is_client) {
 }
 
 void Net_Endpoints::Close_Client() {
-  queue.Clear();
+  queue.Drop(ClientSocket);
   ClientSocket->abort();
 }
 
@@ -84,6 +84,7 @@ void Net_Endpoints::Stop_Server() {
   QTcpSocket *peer = accepted;
   accepted = nullptr;
   if (peer == nullptr) return;
+  queue.Drop(peer);
   peer->abort();
   peer->deleteLater();
 }

@@ -26,6 +26,10 @@ class Send_Queue : public QObject {
   void Send(QTcpSocket *to, const QByteArray &bytes);
   // Forgets the messages that are still waiting.
   void Clear();
+  // Forgets them when they wait for this socket, which is closing.
+  void Drop(const QTcpSocket *closing) {
+    if (closing == target) Clear();
+  }
   qsizetype Waiting() const { return waiting.size(); }
 
  private:
