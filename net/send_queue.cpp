@@ -1,11 +1,10 @@
 // One write per message with a gap between messages.
 #include "net/send_queue.h"
 
-#include <algorithm>
-
 Send_Queue::Send_Queue(QObject *parent) : QObject(parent) {
   gap.setSingleShot(true);
-  connect(&gap, &QTimer::timeout, this, &Send_Queue::Write_Next);
+  gap.setInterval(MESSAGE_GAP_MS);
+  connect(&gap, &QTimer::timeout, this, &Send_Queue::Gap_Over);
 }
 
 void Send_Queue::Send(QTcpSocket *to, const QByteArray &bytes) {
@@ -13,21 +12,14 @@ void Send_Queue::Send(QTcpSocket *to, const QByteArray &bytes) {
     Clear();
     target = to;
   }
-  const bool gap_over = !since_last_write.isValid() || since_last_write.elapsed() >= MESSAGE_GAP_MS;
-  if (waiting.isEmpty() && gap_over) {
+  if (waiting.isEmpty() && !in_gap)
     Write(bytes);
-    return;
-  }
-  waiting.append(bytes);
-  if (!gap.isActive()) {
-    const qint64 left = MESSAGE_GAP_MS - since_last_write.elapsed();
-    gap.start(static_cast<int>(std::clamp<qint64>(left, 0, MESSAGE_GAP_MS)));
-  }
+  else
+    waiting.append(bytes);
 }
 
 void Send_Queue::Clear() {
   waiting.clear();
-  gap.stop();
 }
 
 void Send_Queue::Write(const QByteArray &bytes) {
@@ -38,12 +30,13 @@ void Send_Queue::Write(const QByteArray &bytes) {
   target->write(bytes);
   // Straight into the system's send buffer, which with the low-delay option sends at once.
   target->flush();
-  since_last_write.start();
+  in_gap = true;
+  // The gap counts from the moment the event loop runs again, so that a long handler after the
+  // write does not eat it up.
+  QTimer::singleShot(0, this, [this] { gap.start(); });
 }
 
-void Send_Queue::Write_Next() {
-  if (waiting.isEmpty()) return;
-  const QByteArray next = waiting.takeFirst();
-  Write(next);
-  if (!waiting.isEmpty()) gap.start(MESSAGE_GAP_MS);
+void Send_Queue::Gap_Over() {
+  in_gap = false;
+  if (!waiting.isEmpty()) Write(waiting.takeFirst());
 }

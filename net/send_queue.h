@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -21,8 +20,8 @@ class Send_Queue : public QObject {
  public:
   explicit Send_Queue(QObject *parent);
 
-  // Writes the bytes to the socket now when the last message left long enough ago, else after
-  // the messages still waiting. A new socket drops what waited for the old one.
+  // Writes the bytes to the socket now when no gap is running, else after the messages still
+  // waiting. A new socket drops what waited for the old one.
   void Send(QTcpSocket *to, const QByteArray &bytes);
   // Forgets the messages that are still waiting.
   void Clear();
@@ -30,14 +29,14 @@ class Send_Queue : public QObject {
   void Drop(const QTcpSocket *closing) {
     if (closing == target) Clear();
   }
-  qsizetype Waiting() const { return waiting.size(); }
 
  private:
   void Write(const QByteArray &bytes);
-  void Write_Next();
+  void Gap_Over();
 
   QPointer<QTcpSocket> target;
   QList<QByteArray> waiting;
+  // From a write until the gap after it is over.
+  bool in_gap = false;
   QTimer gap;
-  QElapsedTimer since_last_write;
 };
