@@ -3,7 +3,8 @@
 # another installation holds the package manager's lock, it waits for it (five minutes at most).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+# The first word of each line names the package; a mark may follow it.
+mapfile -t wanted < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$here/debian-packages.txt")
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
