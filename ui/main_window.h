@@ -100,6 +100,21 @@ class TMainForm : public QMainWindow {
   // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
   void n2Click();
 
+  // Network play (net/): the listen, connect and disconnect panels, the socket events of the
+  // two sides and the chat controls.
+  void Panel5Click();
+  void Panel6Click();
+  void Panel3Click();
+  void ServerSocketAccept();
+  void ServerSocketClientConnect();
+  void ClientSocketConnect();
+  void ServerSocketClientDisconnect();
+  void ClientSocketDisconnect();
+  void ServerSocketClientError();
+  void ClientSocketError();
+  void Edit1KeyDown(int Key);
+  void CheckBox1Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -115,6 +130,8 @@ class TMainForm : public QMainWindow {
   void Connect_Information_Controls();
   // The menu item and the panel that open the rules and options window (ui/).
   void Connect_Settings_Controls();
+  // The network panels, the chat controls and the two socket endpoints (net/).
+  void Connect_Net_Controls();
   // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
   // window made normal, and the window's outer size set.
   void Show_Side_Controls(bool shown);

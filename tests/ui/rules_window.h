@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "net/connection.h"
 #include "tests/match/human_window.h"
 #include "ui/dialogs.h"
 #include "ui/form_set.h"
@@ -21,6 +22,13 @@ class Rules_Window : public Human_Window {
     // The main window's first repaint is behind it, so that only the window's own doings draw.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    // The roles really listen and connect: on a port of the system's choosing, and the person
+    // asked for the peer's address cancels.
+    saved_ports = Ports;
+    Ports.listen = 0;
+    Dialogs.input_query = [](const QString &, const QString &, const QString &) {
+      return std::optional<QString>();
+    };
     Dialogs.show_modal = [this](QDialog &window) {
       shown_modally.push_back(&window);
       window.show();
@@ -35,6 +43,11 @@ class Rules_Window : public Human_Window {
       EXPECT_FALSE(window.isVisible());
       return window.result();
     };
+  }
+
+  void TearDown() override {
+    Human_Window::TearDown();
+    Ports = saved_ports;
   }
 
   // Opens the window from the menu item "规则定义", does what the script does in it, and lets
@@ -59,4 +72,7 @@ class Rules_Window : public Human_Window {
   static bool Shown_In_Window(const QWidget *control) { return control->isVisibleTo(FormSet); }
 
   std::function<void()> script;
+
+ private:
+  Peer_Ports saved_ports;
 };
