@@ -1,21 +1,17 @@
-// The music: "music.mid" from the current folder through the media player, played again from
-// the start each time it ends while music is wanted, and switched with the sounds by "勤".
+// The music: "music.mid" from the current folder or else the installed copy, played again each
+// time it ends while music is wanted, and switched with the sounds by "勤".
 #include "match/music.h"
 
 #include <QFile>
 
 #include "game/globals.h"
+#include "match/sound/music_file.h"
 #include "match/sound/music_player.h"
 #include "ui/main_window.h"
 
-namespace {
-
-const QString MUSIC_FILE = QStringLiteral("music.mid");
-
-}  // namespace
-
 void Start_Music() {
-  QFile file(MUSIC_FILE);
+  const QString music_file = Music_File_Path();
+  QFile file(music_file);
   const bool readable = file.open(QIODevice::ReadOnly);
   file.close();
   if (!readable) {
@@ -29,7 +25,7 @@ void Start_Music() {
                      &TMainForm::MediaPlayer1Notify);
   }
   // A file the player cannot read counts as no music file, so that nothing claims to play.
-  MusicFileExist = MainForm->MediaPlayer1->Open(MUSIC_FILE);
+  MusicFileExist = MainForm->MediaPlayer1->Open(music_file);
   if (!MusicFileExist) return;
   MainForm->MediaPlayer1->Play();
   Music_Playing = true;

@@ -1,4 +1,6 @@
 // Taking moves back with the undo panel in each play mode.
+#include "match/undo.h"
+
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "game/move_code.h"
@@ -9,9 +11,6 @@
 #include "view/board_draw.h"
 #include "view/primitives.h"
 
-namespace {
-
-// The stone of the last move leaves the board, its picture and the move list.
 void Take_Back_Last_Move() {
   const int32_t code = QiZi_Step[step];
   const int32_t Row = Code_Row(code);
@@ -21,6 +20,8 @@ void Take_Back_Last_Move() {
   QiZi_Step[step] = 0;
   --step;
 }
+
+namespace {
 
 void Revive_Dead_Points() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {

@@ -1,9 +1,20 @@
 // The messages of the person's side of a network game, all through the one send.
 #include "net/send.h"
 
+#include <QStringEncoder>
+
+#include "game/globals.h"
+#include "net/endpoints.h"
 #include "ui/main_window.h"
 
-void Send_To_Peer(const QString &) {}
+void Send_To_Peer(const QString &text) {
+  if (Endpoints == nullptr) return;
+  // The listener talks to the connection it accepted, the other side over its client.
+  QTcpSocket *to = ZhuJiao ? Endpoints->Accepted() : Endpoints->ClientSocket;
+  if (to == nullptr || to->state() != QAbstractSocket::ConnectedState) return;
+  QStringEncoder to_gbk("GBK");
+  Endpoints->Send(to, to_gbk(text));
+}
 
 void Send_Move_Code(int32_t code) {
   Send_To_Peer(QString::number(code));

@@ -9,8 +9,8 @@
 inline const QString RESIGN_CHAT_LINE = QStringLiteral("我认输啦,再下!?(自动)");
 inline const QString UNDO_CHAT_LINE = QStringLiteral("我悔了一步棋!(自动)");
 
-// Writes the text to the peer as one message. While no connection exists there is no one to
-// tell and nothing leaves the machine; the connection's sockets carry it once they exist.
+// Writes the text to the peer as one message, in the GBK code page, on the wire by itself.
+// While no peer is connected there is no one to tell and nothing is sent.
 void Send_To_Peer(const QString &text);
 
 // A move of this side, as its move code in decimal.

@@ -5,7 +5,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 list="${1:-$here/debian-packages.txt}"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
+# The first word of each line names the package; a mark may follow it.
+mapfile -t wanted < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$list")
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -38,6 +38,8 @@ TMainForm::TMainForm() {
   Connect_Match_Controls();
   Connect_Clock_Controls();
   Connect_Information_Controls();
+  Connect_Settings_Controls();
+  Connect_Net_Controls();
   Connect_Saved_Game_Controls();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);

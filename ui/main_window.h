@@ -97,6 +97,24 @@ class TMainForm : public QMainWindow {
   void MediaPlayer1Notify();
   void Panel8Click();
 
+  // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
+  void n2Click();
+
+  // Network play (net/): the listen, connect and disconnect panels, the socket events of the
+  // two sides and the chat controls.
+  void Panel5Click();
+  void Panel6Click();
+  void Panel3Click();
+  void ServerSocketAccept();
+  void ServerSocketClientConnect();
+  void ClientSocketConnect();
+  void ServerSocketClientDisconnect();
+  void ClientSocketDisconnect();
+  void ServerSocketClientError();
+  void ClientSocketError();
+  void Edit1KeyDown(int Key);
+  void CheckBox1Click();
+
   // Saved games (files/).
   void Panel11Click();
   void Panel13Click();
@@ -116,6 +134,10 @@ class TMainForm : public QMainWindow {
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
   void Connect_Information_Controls();
+  // The menu item and the panel that open the rules and options window (ui/).
+  void Connect_Settings_Controls();
+  // The network panels, the chat controls and the two socket endpoints (net/).
+  void Connect_Net_Controls();
   // The saving and loading controls (files/).
   void Connect_Saved_Game_Controls();
   // The layouts' common steps: the side controls shown or hidden, a maximized or minimized

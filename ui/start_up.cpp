@@ -11,6 +11,8 @@
 
 void Start_Program() {
   QCoreApplication::setApplicationName(QStringLiteral("苇岚五子"));
+  // Lets the desktop match the window to its menu entry weilan.desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral("weilan"));
   // The main window's closing ends the program, not the closing of the last visible window.
   QApplication::setQuitOnLastWindowClosed(false);
   Install_Font_Substitutes();

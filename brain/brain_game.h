@@ -1,0 +1,54 @@
+// The brain's game on the shared game state: the board of a match, the stones of both sides
+// by crossing, taking one back, and the engine's reply chosen as the game's computer does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A crossing of the game (Row the column, Line the row, both from 1).
+struct Crossing {
+  int32_t Row = 0;
+  int32_t Line = 0;
+  bool operator==(const Crossing &) const = default;
+};
+
+struct Position_Stone {
+  Crossing at;
+  bool own = false;  // the brain's stone, else the opponent's
+};
+
+// Board sizes the engine plays: the odd sizes from 7 to 21.
+bool Playable_Size(int32_t lines);
+
+class Brain_Game {
+ public:
+  // Every global at its start value, freestyle rules, and the level (20 .. 100) as the
+  // computer's difficulty. The person's points follow the level, so no drift changes it:
+  // level 60 is the game's opponent at start, level 100 runs every lookahead stage.
+  explicit Brain_Game(int32_t level);
+
+  // A new match on an empty board of `lines` lines (a playable size).
+  void New_Match(int32_t lines);
+  // A new game on the same board.
+  void New_Game();
+
+  bool Has_Board() const { return has_board_; }
+  bool Board_Empty() const;
+  bool On_Board(Crossing at) const;
+  bool Holds_Stone(Crossing at) const;
+
+  // The opponent's stone on a free crossing of the board.
+  void Play_Opponent(Crossing at);
+  // A whole new position; stones on distinct free crossings of the board, in move order.
+  void Set_Position(const std::vector<Position_Stone> &stones);
+  // Removes the stone on the crossing.
+  void Take_Back(Crossing at);
+  // The engine chooses its move, places it and returns it; none when the board is full.
+  std::optional<Crossing> Reply();
+
+ private:
+  bool has_board_ = false;
+  // The brain's colour in this game, -1 until the first stone shows it.
+  int32_t own_colour_ = -1;
+};
