@@ -6,6 +6,7 @@
 #include "game/move_code.h"
 #include "game/new_board.h"
 #include "tests/files/saved_game_fixture.h"
+#include "ui/form_set.h"
 #include "view/board_draw.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(Load, RunningGameAgainstTheComputerAtLevel80On19LinesComesBackAsItWas) {
   Restart_Program();
   ASSERT_EQ(MAX, 15);
   ASSERT_FALSE(MainForm->CheckBox->isChecked());
+  // The rules window as another session left it: two people, no rules, a connection's title.
+  FormSet->RadioButton1->setChecked(true);
+  FormSet->Panel5->Set_Caption(QStringLiteral("连接127.0.0.1"));
   Load_From(QStringLiteral("level80.ROV"));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(requests.back().title, QStringLiteral("取出游戏进度(Load Saved Games)"));
@@ -74,6 +78,19 @@ TEST_F(Load, RunningGameAgainstTheComputerAtLevel80On19LinesComesBackAsItWas) {
   EXPECT_TRUE(MainForm->CheckBox->isChecked());
   EXPECT_FALSE(MainForm->Panel12->isVisible());
   EXPECT_EQ(Surface.image, saved_picture) << "the loaded board is painted whole";
+
+  // The rules window shows the loaded game, and none of its handlers changed what was read.
+  EXPECT_TRUE(FormSet->RadioButton2->isChecked());
+  EXPECT_EQ(FormSet->Edit1->text(), QStringLiteral("80"));
+  EXPECT_EQ(FormSet->ComboBox2->currentText(), QStringLiteral("19*19"));
+  EXPECT_TRUE(FormSet->CheckBox1->isChecked());
+  EXPECT_TRUE(FormSet->CheckBox2->isChecked());
+  EXPECT_TRUE(FormSet->CheckBox8->isChecked());
+  EXPECT_FALSE(FormSet->CheckBox9->isChecked());
+  EXPECT_FALSE(FormSet->CheckBox7->isChecked()) << "undo not allowed";
+  EXPECT_TRUE(FormSet->CheckBox3->isChecked());
+  EXPECT_EQ(FormSet->Panel5->Caption(), QStringLiteral("自定义对弈规则:"));
+  EXPECT_EQ(Game_Of_Globals(), saved.fields);
 
   // The game goes on: the person's stone and the computer's reply.
   Press_All({Free_Crossing()});
