@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the saved-game loader's fuzz target with clang, libFuzzer and both sanitizers, and runs it
-# for the given number of seconds: fuzz/run.sh [seconds] [libFuzzer flags...]
+# Builds the saved-game loader's fuzz target with clang 16, libFuzzer and both sanitizers, and
+# runs it for the given number of seconds: fuzz/run.sh [seconds] [libFuzzer flags...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
@@ -8,8 +8,8 @@ shift || true
 tools/install-deps.sh
 tools/install-deps.sh fuzz/debian-packages.txt
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DWEILAN_SANITIZE=ON -DWEILAN_TESTS=OFF -DWEILAN_FUZZ=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-16 \
+  -DCMAKE_CXX_COMPILER=clang++-16 -DWEILAN_SANITIZE=ON -DWEILAN_TESTS=OFF -DWEILAN_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" -j 8 --target load_game_fuzz
 corpus="$build/corpus"
