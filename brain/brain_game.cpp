@@ -5,6 +5,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/self_play.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ void Brain_Game::New_Match(int32_t lines) {
 }
 
 void Brain_Game::New_Game() {
-  Reset_Board();
-  step = 0;
-  InTheWork = 1;
-  isfirst = 0;
-  Mouse_X = Mouse_Y = 0;
-  ShiTong_Row = ShiTong_Line = 0;
-  BigP1_Row = BigP1_Line = 0;
+  Start_Self_Play();
   own_colour_ = -1;
 }
 

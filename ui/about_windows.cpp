@@ -4,17 +4,11 @@
 
 #include "game/globals.h"
 #include "ui/author.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/info_windows.h"
 
 namespace {
-
-const QColor BLUE(0, 0, 255);
-const QColor GREEN(0, 128, 0);
-const QColor OLIVE(128, 128, 0);
-const QColor NAVY(0, 0, 128);
-const QColor AQUA(0, 255, 255);
-const QColor RED(255, 0, 0);
 
 constexpr int LINE_HEIGHT = 34;
 

@@ -4,17 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/info_texts.h"
 #include "ui/info_windows.h"
-
-namespace {
-
-const QColor BLUE(0, 0, 255);
-const QColor YELLOW(255, 255, 0);
-const QColor GREY(192, 192, 192);
-
-}  // namespace
 
 TForm_SFQD::TForm_SFQD(QWidget *parent)
     : Information_Window(parent, QStringLiteral("   Ver1.10 之 算 法 清 单："), QSize(860, 620),
@@ -43,7 +36,7 @@ TForm_SFQD::TForm_SFQD(QWidget *parent)
     Pages[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
     Pages[i]->setFont(code);
     QPalette colours = Pages[i]->palette();
-    colours.setColor(QPalette::Base, GREY);
+    colours.setColor(QPalette::Base, SILVER);
     Pages[i]->setPalette(colours);
     Pages[i]->setPlainText(Algorithm_Page_Text(i + 1));
     // All four lie on one spot; the page shows one of them.

@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 
 TFormSet *FormSet = nullptr;
 
 namespace {
-
-const QColor SILVER(192, 192, 192);
-const QColor GREY(128, 128, 128);
-const QColor NAVY(0, 0, 128);
 
 struct Size_Entry {
   const char *text;

@@ -2,6 +2,7 @@
 // the poem of the first reward, the notes and the short story.
 #include "ui/info_windows.h"
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/info_texts.h"
 
@@ -18,12 +19,7 @@ TForm6 *Form6 = nullptr;
 
 namespace {
 
-const QColor GREY(192, 192, 192);
-const QColor MAROON(128, 0, 0);
-const QColor GREEN(0, 128, 0);
 const QColor PALE_GREEN(232, 244, 224);
-const QColor NAVY(0, 0, 128);
-const QColor YELLOW(255, 255, 0);
 
 void Set_Colours(QWidget *control, QPalette::ColorRole background, const QColor &back,
                  QPalette::ColorRole text, const QColor &front) {
@@ -95,8 +91,8 @@ Information_Window::Information_Window(QWidget *parent, const QString &title, QS
 
 TForm6::TForm6(QWidget *parent)
     : Information_Window(parent, QStringLiteral(" 游 戏 规 则"), QSize(700, 500)) {
-  Memo1 =
-      Text_Pane(this, QRect(8, 8, 684, 484), Info_Text(QStringLiteral("rules.txt")), GREY, MAROON);
+  Memo1 = Text_Pane(this, QRect(8, 8, 684, 484), Info_Text(QStringLiteral("rules.txt")), SILVER,
+                    MAROON);
 }
 
 TForm3::TForm3(QWidget *parent)
@@ -111,7 +107,7 @@ TForm3::TForm3(QWidget *parent)
       QStringLiteral(" 5.满100、120分才有奖,猜猜是...??"),
       QStringLiteral("  （小于 13*13 的棋局不记积分.）"),
   };
-  ListBox1 = Line_List(this, QRect(8, 8, 424, 180), lines, GREY, MAROON);
+  ListBox1 = Line_List(this, QRect(8, 8, 424, 180), lines, SILVER, MAROON);
 }
 
 TForm4::TForm4(QWidget *parent)
@@ -126,7 +122,7 @@ TForm4::TForm4(QWidget *parent)
                    palette().color(QPalette::Button), i == 0 ? MAROON : Qt::black, 22, false);
   }
   Memo1 =
-      Text_Pane(this, QRect(92, 8, 620, 484), Info_Text(QStringLiteral("tips.txt")), GREY, NAVY);
+      Text_Pane(this, QRect(92, 8, 620, 484), Info_Text(QStringLiteral("tips.txt")), SILVER, NAVY);
 }
 
 TForm5::TForm5(QWidget *parent)
@@ -135,8 +131,8 @@ TForm5::TForm5(QWidget *parent)
   Label1 = new QLabel(QStringLiteral("送您一首我最得意的诗：    "), this);
   Label1->setGeometry(14, 8, 400, 30);
   Label1->setFont(Pixel_Font(KAI_FAMILY, 20, true));
-  Memo1 =
-      Text_Pane(this, QRect(14, 44, 340, 300), Info_Text(QStringLiteral("poem.txt")), GREY, MAROON);
+  Memo1 = Text_Pane(this, QRect(14, 44, 340, 300), Info_Text(QStringLiteral("poem.txt")), SILVER,
+                    MAROON);
   Memo1->setFont(Pixel_Font(KAI_FAMILY, 22));
   const QFont large = Pixel_Font(KAI_FAMILY, 96, true);
   Label2 = new QLabel(QStringLiteral("妙"), this);
@@ -144,14 +140,14 @@ TForm5::TForm5(QWidget *parent)
   for (QLabel *label : {Label2, Label3}) {
     label->setFont(large);
     label->setAlignment(Qt::AlignCenter);
-    Set_Colours(label, QPalette::Window, GREY, QPalette::WindowText, MAROON);
+    Set_Colours(label, QPalette::Window, SILVER, QPalette::WindowText, MAROON);
   }
   Label2->setGeometry(370, 50, 116, 130);
   Label3->setGeometry(370, 190, 116, 130);
   Label4 = new QLabel(QStringLiteral("提示：你已经是一流高手了，冲向120分!?"), this);
   Label4->setGeometry(14, 356, 480, 30);
   Label4->setFont(Pixel_Font(KAI_FAMILY, 18, true));
-  Set_Colours(Label4, QPalette::Window, GREY, QPalette::WindowText, NAVY);
+  Set_Colours(Label4, QPalette::Window, SILVER, QPalette::WindowText, NAVY);
 }
 
 TForm_Notes::TForm_Notes(QWidget *parent)

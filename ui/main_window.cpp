@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/new_board.h"
 #include "match/music.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "view/board_events.h"
@@ -16,17 +17,13 @@
 
 TMainForm *MainForm = nullptr;
 
-namespace {
-const QColor WINDOW_COLOUR(192, 192, 192);
-}
-
 TMainForm::TMainForm() {
   // Handlers reached from FormCreate may already use the global.
   MainForm = this;
   setWindowTitle(QStringLiteral(" 苇 岚 五 子____< 连 珠 > "));
   setWindowIcon(Program_Icon());
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, WINDOW_COLOUR);
+  colours.setColor(QPalette::Window, SILVER);
   setPalette(colours);
   setCursor(Qt::PointingHandCursor);
   setFont(Pixel_Font(KAI_FAMILY, 15));
@@ -54,8 +51,8 @@ TMainForm::TMainForm() {
 
   move(74, 52);
   resize(699, 476);
-  Surface.window_colour = WINDOW_COLOUR;
-  Surface.image.fill(WINDOW_COLOUR);
+  Surface.window_colour = SILVER;
+  Surface.image.fill(SILVER);
   Surface.changed = [this] { Client->update(); };
   FormCreate();
 }
@@ -77,7 +74,7 @@ void TMainForm::Keep_Surface_Size() {
   const QRect outer = frameGeometry();
   Surface.outer_width = outer.width();
   Surface.outer_height = outer.height();
-  Cover_Client_Area(Client->width(), Client->height(), WINDOW_COLOUR);
+  Cover_Client_Area(Client->width(), Client->height(), SILVER);
 }
 
 void TMainForm::FormResize() {

@@ -1,13 +1,10 @@
 // The side controls of the main window in their start state: the two columns of panels, the
 // status lines, the buttons, the compact-layout panels, the chat controls and the start panel.
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
 namespace {
-
-const QColor OLIVE(128, 128, 0);
-const QColor MAROON(128, 0, 0);
-const QColor SILVER(192, 192, 192);
 
 Panel *Make_Panel(QWidget *parent, const QString &caption, const QString &hint, QRect place,
                   const QFont &font) {

@@ -18,23 +18,13 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "tests/support/x_screen.h"
 #include "view/geometry.h"
 #include "view/surface.h"
 
 namespace {
 
 QString Program_Path;
-
-QString Run_Xdotool(const QStringList &arguments) {
-  QProcess tool;
-  tool.start(QStringLiteral("xdotool"), arguments);
-  tool.waitForFinished(10000);
-  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QImage Screen() {
-  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
 
 struct Window_Place {
   QRect outer;
@@ -98,11 +88,6 @@ std::optional<Window_Place> Wait_For_Window() {
     if (const auto client = Client_Origin(Screen(), outer)) return Window_Place{outer, *client};
   }
   return std::nullopt;
-}
-
-void Click_At(QPoint at) {
-  Run_Xdotool(
-      {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 // What a crossing shows, read from the grey stones of the start style: a pixel off the cross

@@ -15,23 +15,13 @@
 #include <optional>
 
 #include "game/globals.h"
+#include "tests/support/x_screen.h"
 #include "view/geometry.h"
 #include "view/surface.h"
 
 namespace {
 
 QString Program_Path;
-
-QString Run_Xdotool(const QStringList &arguments) {
-  QProcess tool;
-  tool.start(QStringLiteral("xdotool"), arguments);
-  tool.waitForFinished(10000);
-  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QImage Screen() {
-  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
 
 // The visible windows of one process whose name holds the text.
 QStringList Windows_Of(qint64 pid, const QString &name) {
@@ -52,11 +42,6 @@ bool Wait_For(const std::function<bool()> &done, int ms = 30000) {
     QTest::qWait(200);
   }
   return done();
-}
-
-void Click_At(QPoint at) {
-  Run_Xdotool(
-      {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 // One copy of the program with its main window at a place of its own on the screen.
