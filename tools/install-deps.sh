@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/debian-packages.txt that are not installed yet. When
-# another installation holds the package manager's lock, it waits for it (five minutes at most).
+# Installs the Debian packages of tools/debian-packages.txt (or of the list given as argument) that
+# are not installed yet. When another installation holds the package manager's lock, it waits for
+# it (five minutes at most).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+list="${1:-$here/debian-packages.txt}"
 # The first word of each line names the package; a mark may follow it.
-mapfile -t wanted < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$here/debian-packages.txt")
+mapfile -t wanted < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$list")
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -37,6 +37,7 @@ TMainForm::TMainForm() {
   Connect_Information_Controls();
   Connect_Settings_Controls();
   Connect_Net_Controls();
+  Connect_Saved_Game_Controls();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);

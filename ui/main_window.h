@@ -115,6 +115,12 @@ class TMainForm : public QMainWindow {
   void Edit1KeyDown(int Key);
   void CheckBox1Click();
 
+  // Saved games (files/).
+  void Panel11Click();
+  void Panel13Click();
+  void N11Click();
+  void N12Click();
+
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -132,6 +138,8 @@ class TMainForm : public QMainWindow {
   void Connect_Settings_Controls();
   // The network panels, the chat controls and the two socket endpoints (net/).
   void Connect_Net_Controls();
+  // The saving and loading controls (files/).
+  void Connect_Saved_Game_Controls();
   // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
   // window made normal, and the window's outer size set.
   void Show_Side_Controls(bool shown);
