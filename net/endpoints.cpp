@@ -57,18 +57,31 @@ void Net_Endpoints::Connect_Events(QTcpSocket *socket, bool is_client) {
           if (socket->state() == QAbstractSocket::ConnectedState) MainForm->ClientSocketConnect();
         },
         Qt::QueuedConnection);
-    connect(socket, &QTcpSocket::disconnected, this, [] { MainForm->ClientSocketDisconnect(); });
+    connect(socket, &QTcpSocket::disconnected, this,
+            [this] { Report_Disconnect(&TMainForm::ClientSocketDisconnect); });
     connect(socket, &QTcpSocket::errorOccurred, this, [] { MainForm->ClientSocketError(); });
   } else {
     connect(socket, &QTcpSocket::disconnected, this,
-            [] { MainForm->ServerSocketClientDisconnect(); });
+            [this] { Report_Disconnect(&TMainForm::ServerSocketClientDisconnect); });
     connect(socket, &QTcpSocket::errorOccurred, this, [] { MainForm->ServerSocketClientError(); });
   }
 }
 
+void Net_Endpoints::Report_Disconnect(void (TMainForm::*handler)()) {
+  if (closing) {
+    (MainForm->*handler)();
+    return;
+  }
+  QMetaObject::invokeMethod(
+      this, [handler] { (MainForm->*handler)(); }, Qt::QueuedConnection);
+}
+
 void Net_Endpoints::Close_Client() {
   queue.Drop(ClientSocket);
+  if (ClientSocket->state() != QAbstractSocket::UnconnectedState) ++closed_here;
+  closing = true;
   ClientSocket->abort();
+  closing = false;
 }
 
 void Net_Endpoints::Connect_Client(const QString &host, uint16_t port) {
@@ -85,7 +98,10 @@ void Net_Endpoints::Stop_Server() {
   accepted = nullptr;
   if (peer == nullptr) return;
   queue.Drop(peer);
+  ++closed_here;
+  closing = true;
   peer->abort();
+  closing = false;
   peer->deleteLater();
 }
 
@@ -123,5 +139,9 @@ void Net_Endpoints::Hand_On_Read(QTcpSocket *socket) {
   // Taken off the socket now, applied outside this event: a message that opens the rules
   // window must not hold up the reads that come while it is shown.
   QMetaObject::invokeMethod(
-      this, [bytes] { Handle_Received_Bytes(bytes); }, Qt::QueuedConnection);
+      this,
+      [this, bytes, connection = closed_here] {
+        if (connection == closed_here) Handle_Received_Bytes(bytes);
+      },
+      Qt::QueuedConnection);
 }

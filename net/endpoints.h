@@ -12,6 +12,8 @@
 
 #include "net/send_queue.h"
 
+class TMainForm;
+
 class Net_Endpoints : public QObject {
   Q_OBJECT
 
@@ -44,8 +46,16 @@ class Net_Endpoints : public QObject {
   void Hand_On_Read(QTcpSocket *socket);
   void Connect_Events(QTcpSocket *socket, bool is_client);
 
+  // A connection's disconnect: at once when this side closes it, else behind the texts that
+  // arrived before it, so that they are applied first, as they came.
+  void Report_Disconnect(void (TMainForm::*handler)());
+
   QPointer<QTcpSocket> accepted;
   Send_Queue queue;
+  // How many connections this side has closed; a text read before the count changed belongs to
+  // a connection that is gone and is not applied.
+  uint64_t closed_here = 0;
+  bool closing = false;
 };
 
 extern Net_Endpoints *Endpoints;

@@ -160,8 +160,9 @@ TEST_P(Peer_Leaves, TheComputerTakesOverOnlyWhenItIsToMove) {
   const int32_t codes[] = {808, 909, 807, 906, 806};
   for (int32_t k = 0; k < c.moves; ++k) Place_Moves({codes[k]});
   peer->Socket().disconnectFromHost();
-  ASSERT_TRUE(QTest::qWaitFor([] { return !Connected; }, 5000));
-  EXPECT_EQ(Set_JiBie, c.mode);
+  // The socket's error comes first and clears the flag; the disconnect then restores the mode.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Set_JiBie == c.mode; }, 5000));
+  EXPECT_FALSE(Connected);
   EXPECT_FALSE(Endpoints->ServerSocket->isListening());
   EXPECT_EQ(step, c.moves + (c.computer_moves ? 1 : 0));
   if (c.computer_moves) {
@@ -175,5 +176,43 @@ INSTANTIATE_TEST_SUITE_P(Network, Peer_Leaves,
                                          Leaving_Case{"FromLevel60PeersStoneLast", 60, 4, false},
                                          Leaving_Case{"FromTwoPeople", 0, 5, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// What arrived before the peer left is applied before its leaving: the peer's last move is on
+// the board when the disconnect asks whose stone is last, so the computer does not move.
+TEST_F(Connection_Life, ThePeersLastMoveBeforeItLeavesComesFirst) {
+  Set_JiBie = 60;
+  Start_Connected_Game(BLACK);
+  Place_Moves({808, 909, 807, 906, 806});
+  ASSERT_EQ(step % 2, isfirst) << "this side's stone is last";
+  peer->Send(QStringLiteral("905"));
+  peer->Socket().disconnectFromHost();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Set_JiBie == 60; }, 5000));
+  EXPECT_EQ(step, 6) << "the peer's move, and no move of the computer after it";
+  EXPECT_EQ(QiZi[9][5], WHITE);
+  EXPECT_EQ(InTheWork, 1);
+}
+
+// What was read from a connection that this side has closed since is not applied to what
+// follows: here "98" would start a new game over the one this side went back to.
+TEST_F(Connection_Life, TextsOfAConnectionClosedHereAreDropped) {
+  Set_JiBie = 60;
+  Start_Connected_Game(BLACK);
+  Place_Moves({808, 909, 807});
+  // The player presses "无" right after the text was read and before it is applied: this slot
+  // runs after the endpoint's own reading slot, which only took the text off the socket.
+  bool pressed = false;
+  QObject::connect(Endpoints->Accepted(), &QTcpSocket::readyRead, MainForm, [&] {
+    pressed = true;
+    MainForm->Panel3Click();
+  });
+  peer->Send(QStringLiteral("98"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pressed; }, 5000));
+  QTest::qWait(200);
+  EXPECT_EQ(Set_JiBie, 60);
+  // The game goes on against the computer, which took over the peer's side at once.
+  EXPECT_EQ(step, 4) << "no new game from the closed connection";
+  EXPECT_EQ(QiZi_Step[1], 808);
+  EXPECT_EQ(InTheWork, 1);
+}
 
 }  // namespace
