@@ -2,6 +2,7 @@
 #include "files/load_game.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "files/game_dialogs.h"
 #include "files/game_file.h"
@@ -79,6 +80,13 @@ bool Load_Game_From_Bytes(std::span<const uint8_t> bytes) {
 void Get_GameData_From_File() {
   const std::optional<QString> name = Dialogs.open_file(Open_Dialog_Request());
   if (!name) return;
+  // A named pipe, a socket or a device is no saved game, and opening one could wait for a writer
+  // that never comes; a folder fails to open below, like a missing file.
+  const QFileInfo info(*name);
+  if (!name->isEmpty() && info.exists() && !info.isFile() && !info.isDir()) {
+    Dialogs.message_box(BAD_FILE_TEXT, FILE_WARNING_CAPTION);
+    return;
+  }
   QFile file(*name);
   if (!file.open(QIODevice::ReadOnly)) return;
   // Bytes after the first 1020 are not read.

@@ -1,6 +1,9 @@
 // Loading saved games through the panel and the menu: real games saved and loaded back after a
 // restart, finished games marked again, and every file that must be refused or ignored.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
 
 #include "files/game_dialogs.h"
 #include "game/move_code.h"
@@ -340,6 +343,17 @@ TEST_F(Refused, NothingForACancelledDialogOrAMissingFileAnUnreadableOneSaysWhyEx
   EXPECT_EQ(step, 3);
   EXPECT_EQ(QiZi[6][6], EMPTY);
   EXPECT_EQ(Set_36, 0);
+}
+
+TEST_F(Refused, ANamedPipeIsNoGameAndNothingWaits) {
+  const Game_Snapshot before;
+  const QString pipe = Path(QStringLiteral("pipe.ROV"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  answer = pipe;
+  Click(MainForm->Panel13);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, BAD_FILE_TEXT);
+  EXPECT_TRUE(Game_Snapshot() == before);
 }
 
 }  // namespace
