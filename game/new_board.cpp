@@ -46,3 +46,11 @@ void Place_Stone(int32_t code, int32_t colour) {
   ++step;
   QiZi_Step[step] = code;
 }
+
+int32_t Take_Back_Stone() {
+  const int32_t code = QiZi_Step[step];
+  QiZi[Code_Row(code)][Code_Line(code)] = EMPTY;
+  QiZi_Step[step] = 0;
+  --step;
+  return code;
+}

@@ -1,4 +1,5 @@
-// The centre-score table and the board half of a new game, and the placing of a stone.
+// The centre-score table, the board half of a new game, and placing and taking back a stone:
+// every move of the game and every undo goes through the last two.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +14,6 @@ void Reset_Board();
 
 // Places a stone of the given colour by move code and records it as the next move.
 void Place_Stone(int32_t code, int32_t colour);
+
+// Takes the last move's stone off the board and out of the move list; returns its move code.
+int32_t Take_Back_Stone();

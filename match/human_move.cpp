@@ -5,6 +5,7 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
+#include "game/new_board.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
 #include "match/control_state.h"
@@ -30,11 +31,9 @@ const QString PERSON_FIVE = QStringLiteral("你赢啦");
 
 void Network_Move(int32_t Row, int32_t Line) {
   if (step % 2 != 1 - isfirst || !Connected) return;
-  ++step;
-  QiZi_Step[step] = Move_Code(Row, Line);
+  Place_Stone(Move_Code(Row, Line), isfirst);
   if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(Shown(MainForm->S_Button));
   MainForm->Message_P->Set_Caption(QStringLiteral("苇 岚"));
-  QiZi[Row][Line] = isfirst;
   DrawQiZi(Row, Line, isfirst, 0);
   Send_Move_Code(Move_Code(Row, Line));
   DrawQiZi(BigP1_Row, BigP1_Line, 1 - isfirst, 0);
@@ -48,11 +47,9 @@ void Two_People_Move(int32_t Row, int32_t Line) {
   Clear_Marks_Above(EMPTY);
   if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(Shown(MainForm->Message_P));
   isfirst = 1 - isfirst;
-  ++step;
-  QiZi_Step[step] = Move_Code(Row, Line);
+  Place_Stone(Move_Code(Row, Line), isfirst);
   MainForm->Message_P->Set_Caption(isfirst == BLACK ? QStringLiteral("苇 岚")
                                                     : QStringLiteral("WeiLan"));
-  QiZi[Row][Line] = isfirst;
   DrawQiZi(Row, Line, isfirst, 0);
   DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
   BigP1_Row = Row;
@@ -79,10 +76,8 @@ void Two_People_Move(int32_t Row, int32_t Line) {
 }
 
 void Move_Against_Computer(int32_t Row, int32_t Line) {
-  QiZi[Row][Line] = isfirst;
+  Place_Stone(Move_Code(Row, Line), isfirst);
   DrawQiZi(Row, Line, isfirst, 0);
-  ++step;
-  QiZi_Step[step] = Move_Code(Row, Line);
   Mouse_X = Row;
   Mouse_Y = Line;
 

@@ -4,6 +4,7 @@
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "game/move_code.h"
+#include "game/new_board.h"
 #include "match/board_marks.h"
 #include "match/warnings.h"
 #include "net/send.h"
@@ -12,13 +13,8 @@
 #include "view/primitives.h"
 
 void Take_Back_Last_Move() {
-  const int32_t code = QiZi_Step[step];
-  const int32_t Row = Code_Row(code);
-  const int32_t Line = Code_Line(code);
-  QiZi[Row][Line] = EMPTY;
-  Clear_QiZi(Row, Line);
-  QiZi_Step[step] = 0;
-  --step;
+  const int32_t code = Take_Back_Stone();
+  Clear_QiZi(Code_Row(code), Code_Line(code));
 }
 
 namespace {

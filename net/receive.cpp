@@ -9,6 +9,7 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
+#include "game/new_board.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
 #include "match/sound/sound.h"
@@ -132,10 +133,8 @@ void Apply_Move(int32_t code) {
     return;
   }
   const int32_t sender = 1 - isfirst;
-  ++step;
   Show_Message(QStringLiteral("WeiLan"));
-  QiZi_Step[step] = code;
-  QiZi[Row][Line] = sender;
+  Place_Stone(code, sender);
   DrawQiZi(Row, Line, sender, 0);
   DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
   BigP1_Row = Row;
