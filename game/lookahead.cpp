@@ -13,9 +13,11 @@ namespace {
 
 enum class Evaluation { Full, Attack_Only };
 
+// The copies read the size once, so that the stores cannot change it for the compiler.
 void Save_Position() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       QiZiFen_Jbak[Row][Line] = QiZiFen_J[Row][Line];
       QiZiFen_Fbak[Row][Line] = QiZiFen_F[Row][Line];
       QiZi_bak[Row][Line] = QiZi[Row][Line];
@@ -24,14 +26,16 @@ void Save_Position() {
 }
 
 void Restore_Board() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = QiZi_bak[Row][Line];
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) QiZi[Row][Line] = QiZi_bak[Row][Line];
   }
 }
 
 void Restore_Tables() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       QiZiFen_J[Row][Line] = QiZiFen_Jbak[Row][Line];
       QiZiFen_F[Row][Line] = QiZiFen_Fbak[Row][Line];
     }

@@ -76,12 +76,14 @@ void c_ZongFen_And_FindTheBiggest() {
   QiZi_ZongFen[0][0] = 0;
   int64_t best = 0;
   int32_t best_row = 0, best_line = 0;
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
+  // The size read once: a store of a total could otherwise be the size for the compiler.
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
     const auto &J = QiZiFen_J[Row];
     const auto &F = QiZiFen_F[Row];
     const auto &board = QiZi[Row];
     auto &total = QiZi_ZongFen[Row];
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       const int64_t t = int64_t{J[Line]} + F[Line] / 2;
       total[Line] = t;
       const bool better = (board[Line] == EMPTY) & (t > best);

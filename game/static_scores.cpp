@@ -2,6 +2,9 @@
 // pattern passes read trial stones from the trial tables, the plum pass tries them on the board.
 #include "game/static_scores.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "game/globals.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
@@ -53,8 +56,13 @@ void Update_Proximity() {
       }
     }
   }
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    // Most rows have not changed since the last pass.
+    if (std::memcmp(&QiZi[Row][1], &p.seen[Row][1],
+                    sizeof(int32_t) * static_cast<std::size_t>(lines)) == 0)
+      continue;
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       const int32_t code = QiZi[Row][Line];
       if (code == p.seen[Row][Line]) continue;
       if (Is_Stone(p.seen[Row][Line])) Add_Proximity(p.seen[Row][Line], Row, Line, -1);
@@ -125,11 +133,17 @@ int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
 
 }  // namespace
 
+// The sweeps read the board size once: a store into a table could otherwise be the size
+// itself for all the compiler knows, which keeps it from vectorising the loop.
 void c_initFen_AND_CerterFen() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZiFen_J[Row][Line] = QiZiFen_CNT[Row][Line];
-      QiZiFen_F[Row][Line] = QiZiFen_CNT[Row][Line];
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    auto &J = QiZiFen_J[Row];
+    auto &F = QiZiFen_F[Row];
+    const auto &centre = QiZiFen_CNT[Row];
+    for (int32_t Line = 1; Line <= lines; ++Line) {
+      J[Line] = centre[Line];
+      F[Line] = centre[Line];
     }
   }
 }
@@ -138,10 +152,13 @@ void c_LaJiFen() {
   Update_Proximity();
   const auto &own = proximity.sum[1 - isfirst];
   const auto &opposing = proximity.sum[isfirst];
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZiFen_J[Row][Line] += own[Row][Line];
-      QiZiFen_F[Row][Line] += opposing[Row][Line];
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    auto &J = QiZiFen_J[Row];
+    auto &F = QiZiFen_F[Row];
+    for (int32_t Line = 1; Line <= lines; ++Line) {
+      J[Line] += own[Row][Line];
+      F[Line] += opposing[Row][Line];
     }
   }
 }
@@ -152,8 +169,9 @@ void c_ZhiMing_Fen(int32_t Which) {
   // Winning ranks before blocking: the own five outweighs the opponent's.
   const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
   trial_tables::Prepare(Which);
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
       if (trial_tables::Five(Row, Line)) table[Row][Line] += fatal;
       if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
@@ -165,8 +183,9 @@ void c_Pre_One_Fen(int32_t Which) {
   Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
   // The counters of each trial stone, read from the runs and windows of this board.
   trial_tables::Prepare(Which);
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       if (QiZi[Row][Line] != EMPTY || QiZiFen_J[Row][Line] + QiZiFen_F[Row][Line] <= 2 * GGGG) {
         continue;
       }
