@@ -51,7 +51,12 @@ struct Colour_State {
   // The board with its margin, every cell a window or a run can read.
   Board_Grid seen;
   Runs runs[MAX_LINES + 2][MAX_LINES + 2];
-  int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
+  // Five spare rows and lines on every side, never read, so that a changed cell adds its
+  // digit to the windows along its lines without a test for the board's edge.
+  int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11];
+  int32_t &window(std::size_t i, int32_t Row, int32_t Line) {
+    return spare_and_window[i][Row + 5][Line + 5];
+  }
   // Four spare rows and lines on every side, never computed, so that the crossings around
   // one need no test for the board's edge.
   Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
@@ -107,7 +112,7 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   int32_t index = 0;
   for (int32_t k = 5; k >= -5; --k) index = index * 3 + Digit(Row + k * d.dr, Line + k * d.dl);
   for (;;) {
-    state->window[i][Row][Line] = index;
+    state->window(i, Row, Line) = index;
     const int32_t out = Digit(Row - 5 * d.dr, Line - 5 * d.dl);
     Row += d.dr;
     Line += d.dl;
@@ -212,11 +217,9 @@ void Update(const Crossing *changed, int32_t count) {
     if (old_digit == new_digit) continue;
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t k = -5; k <= 5; ++k) {
-        const int32_t PRow = Row - k * d.dr, PLine = Line - k * d.dl;
-        if (On_Board(PRow, PLine))
-          s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
-      }
+      for (int32_t k = -5; k <= 5; ++k)
+        s.window(i, Row - k * d.dr, Line - k * d.dl) +=
+            (new_digit - old_digit) * Power_Of_Three[static_cast<std::size_t>(k + 5)];
     }
   }
   // Only an empty crossing's runs are read; a stone's runs only carry the count on.
@@ -268,7 +271,8 @@ void Update(const Crossing *changed, int32_t count) {
 
 // The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
 // of the stone's own run the two runs join through it, elsewhere they are the board's.
-uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
+[[gnu::always_inline]] inline uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line,
+                                                     const Trial &t) {
   const Runs &r = state->runs[Row + t.dr][Line + t.dl];
   const auto i = static_cast<std::size_t>(t.direction);
   int32_t joined = -1;
@@ -326,6 +330,16 @@ Result Compute(int32_t Row, int32_t Line) {
   return result;
 }
 
+// Counts the fours of a trial stone afresh and marks the trials it read; out of line, so that
+// the kept results are read without its frame.
+[[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
+  const Result &r = state->result(Row, Line) = Compute(Row, Line);
+  for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+    state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
+  }
+}
+
 // No stone of the colour within five cells on the stone's lines and no five point within
 // the four counter's reach: every trial's runs are too short for five, so the stone makes no
 // three and no four.
@@ -379,7 +393,7 @@ bool Five(int32_t Row, int32_t Line) {
 void Detect(int32_t Row, int32_t Line) {
   uint32_t live = 0, split = 0, own = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window[i][Row][Line])];
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
     live |= (hits & 7u) << (3 * i);
     split |= (hits >> 3 & 15u) << (4 * i);
     own |= hits >> 7;
@@ -397,14 +411,8 @@ void Detect(int32_t Row, int32_t Line) {
     }
     return;
   }
-  Result &r = state->result(Row, Line);
-  if (!r.valid) {
-    r = Compute(Row, Line);
-    for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
-      const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-      state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
-    }
-  }
+  const Result &r = state->result(Row, Line);
+  if (!r.valid) Remember(Row, Line);
   FindChong4s = r.chong4;
   if (r.six >= 0) Find_Six = r.six == 1;
 }
