@@ -41,6 +41,26 @@ struct Crossing {
   int32_t Row, Line;
 };
 
+// Flat tables: the board's cells with their margin, and the crossings with four spare rows
+// and lines on every side; the trials of the four counter as steps in each.
+constexpr int32_t BOARD_CELLS = Board_Grid::high - Board_Grid::low + 1;
+constexpr int32_t SPARE_CELLS = MAX_LINES + 9;
+
+constexpr std::size_t Board_Index(int32_t Row, int32_t Line) {
+  return static_cast<std::size_t>((Row - Board_Grid::low) * BOARD_CELLS + Line - Board_Grid::low);
+}
+constexpr std::size_t Spare_Index(int32_t Row, int32_t Line) {
+  return static_cast<std::size_t>((Row + 4) * SPARE_CELLS + Line + 4);
+}
+
+template <int32_t Stride>
+constexpr std::array<std::ptrdiff_t, 32> Trial_Steps = [] {
+  std::array<std::ptrdiff_t, 32> steps{};
+  for (std::size_t n = 0; n < steps.size(); ++n)
+    steps[n] = Four_Trials[n].dr * Stride + Four_Trials[n].dl;
+  return steps;
+}();
+
 // Everything one colour's trial stones are read from, kept from one pass to the next: the
 // board it was made for, so that the next pass updates only around the crossings that
 // changed, and the results of the crossings whose surroundings have not changed since.
@@ -48,8 +68,11 @@ struct Colour_State {
   bool built = false;
   int32_t lines = 0;
   bool overline = false;
-  // The board with its margin, every cell a window or a run can read.
-  Board_Grid seen;
+  // The board with its margin, every cell a window or a run can read, in one array so that
+  // the cells around a crossing are a fixed step away.
+  int32_t flat_seen[BOARD_CELLS * BOARD_CELLS];
+  int32_t &seen(int32_t Row, int32_t Line) { return flat_seen[Board_Index(Row, Line)]; }
+  const int32_t &seen(int32_t Row, int32_t Line) const { return flat_seen[Board_Index(Row, Line)]; }
   Runs runs[MAX_LINES + 2][MAX_LINES + 2];
   // Five spare rows and lines on every side, never read, so that a changed cell adds its
   // digit to the windows along its lines without a test for the board's edge.
@@ -59,12 +82,12 @@ struct Colour_State {
   }
   // Four spare rows and lines on every side, never computed, so that the crossings around
   // one need no test for the board's edge.
-  Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
-  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Row + 4][Line + 4]; }
+  Result spare_and_result[SPARE_CELLS * SPARE_CELLS];
+  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Spare_Index(Row, Line)]; }
   // For each cell, the trials n for which the result of the stone n steps back read it;
   // a bit may outlive the reading, so each is checked against the result's own marks.
-  uint32_t spare_and_readers[MAX_LINES + 9][MAX_LINES + 9];
-  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Row + 4][Line + 4]; }
+  uint32_t spare_and_readers[SPARE_CELLS * SPARE_CELLS];
+  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
   int32_t five_points;
@@ -140,7 +163,9 @@ void Build() {
   s.built = true;
   s.lines = MAX;
   s.overline = Rule_Overline();
-  s.seen = QiZi;
+  for (int32_t Row = Board_Grid::low; Row <= Board_Grid::high; ++Row)
+    std::memcpy(&s.seen(Row, Board_Grid::low), &QiZi[Row][Board_Grid::low],
+                sizeof(int32_t) * BOARD_CELLS);
   std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
@@ -188,9 +213,10 @@ void Forget_Around(int32_t Row, int32_t Line) {
 void Forget_Readers(int32_t Row, int32_t Line) {
   state->result(Row, Line).valid = false;
   uint32_t &readers = state->readers(Row, Line);
+  Result *const at = &state->result(Row, Line);
   for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
     const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-    Result &r = state->result(Row - Four_Trials[n].dr, Line - Four_Trials[n].dl);
+    Result &r = at[-Trial_Steps<SPARE_CELLS>[n]];
     r.valid = r.valid && !(r.reads >> n & 1);
   }
   readers = 0;
@@ -209,9 +235,9 @@ void Update(const Crossing *changed, int32_t count) {
   int32_t touches = 0;
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
-    const int32_t old_digit = Digit_Of_Code(s.seen[Row][Line]);
+    const int32_t old_digit = Digit_Of_Code(s.seen(Row, Line));
     const int32_t new_digit = Digit(Row, Line);
-    s.seen[Row][Line] = QiZi[Row][Line];
+    s.seen(Row, Line) = QiZi[Row][Line];
     Forget_Readers(Row, Line);
     touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
@@ -290,6 +316,8 @@ Result Compute(int32_t Row, int32_t Line) {
   result.valid = true;
 
   const Runs &p = s.runs[Row][Line];
+  // The board as prepared, which is the board as it stands.
+  const int32_t *const cells = &s.seen(Row, Line);
   const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
   // Only the ends of the stone's own runs and the crossings that already complete a five can
   // add to the count or the direction; every other trial leaves the four count alone.
@@ -298,10 +326,9 @@ Result Compute(int32_t Row, int32_t Line) {
   auto consider = [&](int32_t n) {
     if (n < 0 || telling >> n & 1) return;
     result.reads |= 1u << n;
-    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
-    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) return;
+    if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
     telling |= 1u << n;
-    outcomes[n] = outcome[Trial_Classes(p, Row, Line, t)];
+    outcomes[n] = outcome[Trial_Classes(p, Row, Line, Four_Trials[static_cast<std::size_t>(n)])];
   };
   for (std::size_t i = 0; i < 4; ++i) {
     consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
@@ -321,10 +348,10 @@ Result Compute(int32_t Row, int32_t Line) {
   // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
   result.six = -1;
   for (int32_t n = 31; n >= 0; --n) {
-    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    const auto k = static_cast<std::size_t>(n);
     result.reads |= 1u << n;
-    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
-    result.six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0 ? 1 : 0;
+    if (cells[Trial_Steps<BOARD_CELLS>[k]] != EMPTY) continue;
+    result.six = (outcome[Trial_Classes(p, Row, Line, Four_Trials[k])] & 2) != 0 ? 1 : 0;
     break;
   }
   return result;
@@ -334,9 +361,10 @@ Result Compute(int32_t Row, int32_t Line) {
 // the kept results are read without its frame.
 [[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
   const Result &r = state->result(Row, Line) = Compute(Row, Line);
+  uint32_t *const readers = &state->readers(Row, Line);
   for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
     const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-    state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
+    readers[Trial_Steps<SPARE_CELLS>[n]] |= 1u << n;
   }
 }
 
@@ -368,11 +396,11 @@ void Prepare(int32_t which) {
   Crossing changed[MOST_UPDATES];
   int32_t count = 0;
   for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
-    if (std::memcmp(&QiZi[Row][-4], &s.seen[Row][-4],
+    if (std::memcmp(&QiZi[Row][-4], &s.seen(Row, -4),
                     sizeof(int32_t) * static_cast<std::size_t>(MAX + 10)) == 0)
       continue;
     for (int32_t Line = -4; Line <= MAX + 5; ++Line) {
-      if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
+      if (QiZi[Row][Line] == s.seen(Row, Line)) continue;
       if (count == MOST_UPDATES || !On_Board(Row, Line)) {
         Build();
         return;
