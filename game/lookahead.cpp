@@ -61,8 +61,12 @@ void Evaluate(Evaluation kind) {
   c_LaJiFen();
   c_ZhiMing_Fen(1 - isfirst);
   c_ZhiMing_Fen(isfirst);
-  c_ZongFen_And_FindTheBiggest();
-  if (QiZi_ZongFen[BigP1_Row][BigP1_Line] >= BBBB) return;
+  // Without a five no total reaches a double four, and the pattern passes read neither the
+  // totals nor the best crossing, which are made afresh after them.
+  if (Five_Scored()) {
+    c_ZongFen_And_FindTheBiggest();
+    if (QiZi_ZongFen[BigP1_Row][BigP1_Line] >= BBBB) return;
+  }
   c_Pre_One_Fen(1 - isfirst);
   if (kind == Evaluation::Full) c_Pre_One_Fen(isfirst);
   c_ZongFen_And_FindTheBiggest();

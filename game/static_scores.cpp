@@ -25,6 +25,9 @@ struct Proximity_Sums {
 };
 Proximity_Sums proximity;
 
+// Whether a fatal pass has scored a five since the last centre reset.
+bool fives_scored = false;
+
 // Adds (sign 1) or takes away (sign -1) the proximity of one stone: 512 to its eight
 // neighbours, 32 to the ring of sixteen crossings two steps away; cells off the board are
 // not scored.
@@ -136,6 +139,7 @@ int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
 // The sweeps read the board size once: a store into a table could otherwise be the size
 // itself for all the compiler knows, which keeps it from vectorising the loop.
 void c_initFen_AND_CerterFen() {
+  fives_scored = false;
   const int32_t lines = MAX;
   for (int32_t Row = 1; Row <= lines; ++Row) {
     auto &J = QiZiFen_J[Row];
@@ -163,20 +167,40 @@ void c_LaJiFen() {
   }
 }
 
+bool Five_Scored() {
+  return fives_scored;
+}
+
 void c_ZhiMing_Fen(int32_t Which) {
   const bool own = Which == 1 - isfirst;
   Board_Grid &table = own ? QiZiFen_J : QiZiFen_F;
   // Winning ranks before blocking: the own five outweighs the opponent's.
   const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
   trial_tables::Prepare(Which);
-  const int32_t lines = MAX;
-  for (int32_t Row = 1; Row <= lines; ++Row) {
-    for (int32_t Line = 1; Line <= lines; ++Line) {
-      if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
-      if (trial_tables::Five(Row, Line)) table[Row][Line] += fatal;
-      if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
+  // Every crossing the pass tries leaves its Find_Six, so the last one tried leaves it in the
+  // end; found before any value changes.
+  int32_t last_row = 0, last_line = 0;
+  for (int32_t Row = MAX; Row >= 1 && last_row == 0; --Row) {
+    for (int32_t Line = MAX; Line >= 1; --Line) {
+      if (QiZi[Row][Line] == EMPTY && table[Row][Line] > 2 * FFFF) {
+        last_row = Row;
+        last_line = Line;
+        break;
+      }
     }
   }
+  if (last_row == 0) return;
+  // Elsewhere than on a five point a trial stone makes neither five nor six.
+  for (const auto [Row, Line] : trial_tables::Five_Points()) {
+    if (table[Row][Line] <= 2 * FFFF) continue;
+    if (trial_tables::Five(Row, Line)) {
+      table[Row][Line] += fatal;
+      fives_scored = true;
+    }
+    if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
+  }
+  // Trying the last crossing again leaves its Find_Six and changes nothing else.
+  trial_tables::Five(last_row, last_line);
 }
 
 void c_Pre_One_Fen(int32_t Which) {

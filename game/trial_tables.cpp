@@ -37,10 +37,6 @@ struct Result {
   bool valid;
 };
 
-struct Crossing {
-  int32_t Row, Line;
-};
-
 // Flat tables: the board's cells with their margin, and the crossings with four spare rows
 // and lines on every side; the trials of the four counter as steps in each.
 constexpr int32_t BOARD_CELLS = Board_Grid::high - Board_Grid::low + 1;
@@ -416,6 +412,10 @@ bool Five(int32_t Row, int32_t Line) {
   Find_Six = (o & 2) != 0;
   if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
   return (o & 1) != 0;
+}
+
+std::span<const Crossing> Five_Points() {
+  return {state->five_point, static_cast<std::size_t>(state->five_points)};
 }
 
 void Detect(int32_t Row, int32_t Line) {
