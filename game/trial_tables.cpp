@@ -225,6 +225,11 @@ constexpr int32_t MOST_UPDATES = 24;
 
 void Update(const Crossing *changed, int32_t count) {
   Colour_State &s = *state;
+  // The size read once: the stores below could otherwise change it for the compiler.
+  const int32_t lines = MAX;
+  const auto on_board = [lines](int32_t Row, int32_t Line) {
+    return Row >= 1 && Row <= lines && Line >= 1 && Line <= lines;
+  };
   // The crossings whose cell or runs changed, for the five points at the end.
   // Each changed crossing and at most five runs on each side of it along each line.
   Crossing touched[MOST_UPDATES * 41];
@@ -256,7 +261,7 @@ void Update(const Crossing *changed, int32_t count) {
     const auto [Row, Line] = changed[n];
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && On_Board(Row + j * d.dr, Line + j * d.dl); ++j) {
+      for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
         const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
         const uint8_t back =
             Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
@@ -270,7 +275,7 @@ void Update(const Crossing *changed, int32_t count) {
     const auto [Row, Line] = changed[n];
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && On_Board(Row - j * d.dr, Line - j * d.dl); ++j) {
+      for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
         const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
         const uint8_t ahead =
             Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
