@@ -30,6 +30,14 @@ struct Runs {
 // What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
 // Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
 // stays good until one of them, or the stone's own runs, or the five points near it change.
+// What the three counters leave for a trial stone, and whether a stone of the colour lies
+// within five cells on its lines.
+struct Threes {
+  int32_t huo3, tiao3;
+  bool own;
+  bool kept;
+};
+
 struct Result {
   int32_t chong4;
   uint32_t reads;
@@ -76,6 +84,10 @@ struct Colour_State {
   int32_t &window(std::size_t i, int32_t Row, int32_t Line) {
     return spare_and_window[i][Row + 5][Line + 5];
   }
+  // The threes of a trial stone on each crossing, read from its four windows and kept until
+  // one of them changes; spare rows and lines as for the windows.
+  Threes spare_and_threes[MAX_LINES + 11][MAX_LINES + 11];
+  Threes &threes(int32_t Row, int32_t Line) { return spare_and_threes[Row + 5][Line + 5]; }
   // Four spare rows and lines on every side, never computed, so that the crossings around
   // one need no test for the board's edge.
   Result spare_and_result[SPARE_CELLS * SPARE_CELLS];
@@ -163,6 +175,8 @@ void Build() {
     std::memcpy(&s.seen(Row, Board_Grid::low), &QiZi[Row][Board_Grid::low],
                 sizeof(int32_t) * BOARD_CELLS);
   std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
+  for (auto &row : s.spare_and_threes)
+    for (Threes &t : row) t.kept = false;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       s.result(Row, Line).valid = false;
@@ -244,9 +258,11 @@ void Update(const Crossing *changed, int32_t count) {
     if (old_digit == new_digit) continue;
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t k = -5; k <= 5; ++k)
+      for (int32_t k = -5; k <= 5; ++k) {
         s.window(i, Row - k * d.dr, Line - k * d.dl) +=
             (new_digit - old_digit) * Power_Of_Three[static_cast<std::size_t>(k + 5)];
+        s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
+      }
     }
   }
   // Only an empty crossing's runs are read; a stone's runs only carry the count on.
@@ -424,16 +440,20 @@ std::span<const Crossing> Five_Points() {
 }
 
 void Detect(int32_t Row, int32_t Line) {
-  uint32_t live = 0, split = 0, own = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
-    live |= (hits & 7u) << (3 * i);
-    split |= (hits >> 3 & 15u) << (4 * i);
-    own |= hits >> 7;
+  Threes &threes = state->threes(Row, Line);
+  if (!threes.kept) {
+    uint32_t live = 0, split = 0, own = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
+      live |= (hits & 7u) << (3 * i);
+      split |= (hits >> 3 & 15u) << (4 * i);
+      own |= hits >> 7;
+    }
+    threes = {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
   }
-  FindHuo3s = Huo3s_Of[live];
-  FindTiao3s = Tiao3s_Of[split];
-  if (Quiet(Row, Line, own)) {
+  FindHuo3s = threes.huo3;
+  FindTiao3s = threes.tiao3;
+  if (Quiet(Row, Line, threes.own)) {
     // Each five test of the four counter starts with Find_Six cleared.
     FindChong4s = 0;
     for (int32_t n = 31; n >= 0; --n) {
