@@ -265,7 +265,9 @@ void Update(const Crossing *changed, int32_t count) {
       }
     }
   }
-  // Only an empty crossing's runs are read; a stone's runs only carry the count on.
+  // Only an empty crossing's runs are read; a stone's runs only carry the count on. A run
+  // that comes out as it was leaves the ones after it as they were, up to the next changed
+  // crossing, which comes later in board order and carries on from there.
   auto runs_changed = [&](int32_t Row, int32_t Line) {
     Runs &r = s.runs[Row][Line];
     r.classes = Classes_Of(r);
@@ -281,7 +283,7 @@ void Update(const Crossing *changed, int32_t count) {
         const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
         const uint8_t back =
             Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
-        if (back == s.runs[YRow][YLine].back[i]) continue;
+        if (back == s.runs[YRow][YLine].back[i]) break;
         s.runs[YRow][YLine].back[i] = back;
         runs_changed(YRow, YLine);
       }
@@ -295,7 +297,7 @@ void Update(const Crossing *changed, int32_t count) {
         const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
         const uint8_t ahead =
             Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
-        if (ahead == s.runs[YRow][YLine].ahead[i]) continue;
+        if (ahead == s.runs[YRow][YLine].ahead[i]) break;
         s.runs[YRow][YLine].ahead[i] = ahead;
         runs_changed(YRow, YLine);
       }
