@@ -49,6 +49,7 @@ struct Result {
 // and lines on every side; the trials of the four counter as steps in each.
 constexpr int32_t BOARD_CELLS = Board_Grid::high - Board_Grid::low + 1;
 constexpr int32_t SPARE_CELLS = MAX_LINES + 9;
+constexpr int32_t RUN_CELLS = MAX_LINES + 2;
 
 constexpr std::size_t Board_Index(int32_t Row, int32_t Line) {
   return static_cast<std::size_t>((Row - Board_Grid::low) * BOARD_CELLS + Line - Board_Grid::low);
@@ -77,7 +78,13 @@ struct Colour_State {
   int32_t flat_seen[BOARD_CELLS * BOARD_CELLS];
   int32_t &seen(int32_t Row, int32_t Line) { return flat_seen[Board_Index(Row, Line)]; }
   const int32_t &seen(int32_t Row, int32_t Line) const { return flat_seen[Board_Index(Row, Line)]; }
-  Runs runs[MAX_LINES + 2][MAX_LINES + 2];
+  Runs flat_runs[RUN_CELLS * RUN_CELLS];
+  Runs &run(int32_t Row, int32_t Line) {
+    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
+  }
+  const Runs &run(int32_t Row, int32_t Line) const {
+    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
+  }
   // Five spare rows and lines on every side, never read, so that a changed cell adds its
   // digit to the windows along its lines without a test for the board's edge.
   int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11];
@@ -153,7 +160,7 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
 }
 
 bool Is_Five_Point(int32_t Row, int32_t Line) {
-  return state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY;
+  return state->run(Row, Line).classes != 0 && QiZi[Row][Line] == EMPTY;
 }
 
 void Find_Five_Points() {
@@ -180,20 +187,20 @@ void Build() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       s.result(Row, Line).valid = false;
-      Runs &r = s.runs[Row][Line];
-      r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
-      r.back[1] = Step_Run(Row, Line - 1, s.runs[Row][Line - 1].back[1]);
-      r.back[2] = Step_Run(Row - 1, Line + 1, s.runs[Row - 1][Line + 1].back[2]);
-      r.back[3] = Step_Run(Row - 1, Line - 1, s.runs[Row - 1][Line - 1].back[3]);
+      Runs &r = s.run(Row, Line);
+      r.back[0] = Step_Run(Row - 1, Line, s.run(Row - 1, Line).back[0]);
+      r.back[1] = Step_Run(Row, Line - 1, s.run(Row, Line - 1).back[1]);
+      r.back[2] = Step_Run(Row - 1, Line + 1, s.run(Row - 1, Line + 1).back[2]);
+      r.back[3] = Step_Run(Row - 1, Line - 1, s.run(Row - 1, Line - 1).back[3]);
     }
   }
   for (int32_t Row = MAX; Row >= 1; --Row) {
     for (int32_t Line = MAX; Line >= 1; --Line) {
-      Runs &r = s.runs[Row][Line];
-      r.ahead[0] = Step_Run(Row + 1, Line, s.runs[Row + 1][Line].ahead[0]);
-      r.ahead[1] = Step_Run(Row, Line + 1, s.runs[Row][Line + 1].ahead[1]);
-      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.runs[Row + 1][Line - 1].ahead[2]);
-      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.runs[Row + 1][Line + 1].ahead[3]);
+      Runs &r = s.run(Row, Line);
+      r.ahead[0] = Step_Run(Row + 1, Line, s.run(Row + 1, Line).ahead[0]);
+      r.ahead[1] = Step_Run(Row, Line + 1, s.run(Row, Line + 1).ahead[1]);
+      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.run(Row + 1, Line - 1).ahead[2]);
+      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.run(Row + 1, Line + 1).ahead[3]);
       r.classes = Classes_Of(r);
     }
   }
@@ -269,7 +276,7 @@ void Update(const Crossing *changed, int32_t count) {
   // that comes out as it was leaves the ones after it as they were, up to the next changed
   // crossing, which comes later in board order and carries on from there.
   auto runs_changed = [&](int32_t Row, int32_t Line) {
-    Runs &r = s.runs[Row][Line];
+    Runs &r = s.run(Row, Line);
     r.classes = Classes_Of(r);
     if (QiZi[Row][Line] != EMPTY) return;
     Forget_Readers(Row, Line);
@@ -282,9 +289,9 @@ void Update(const Crossing *changed, int32_t count) {
       for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
         const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
         const uint8_t back =
-            Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
-        if (back == s.runs[YRow][YLine].back[i]) break;
-        s.runs[YRow][YLine].back[i] = back;
+            Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
+        if (back == s.run(YRow, YLine).back[i]) break;
+        s.run(YRow, YLine).back[i] = back;
         runs_changed(YRow, YLine);
       }
     }
@@ -296,9 +303,9 @@ void Update(const Crossing *changed, int32_t count) {
       for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
         const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
         const uint8_t ahead =
-            Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
-        if (ahead == s.runs[YRow][YLine].ahead[i]) break;
-        s.runs[YRow][YLine].ahead[i] = ahead;
+            Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
+        if (ahead == s.run(YRow, YLine).ahead[i]) break;
+        s.run(YRow, YLine).ahead[i] = ahead;
         runs_changed(YRow, YLine);
       }
     }
@@ -316,9 +323,9 @@ void Update(const Crossing *changed, int32_t count) {
 
 // The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
 // of the stone's own run the two runs join through it, elsewhere they are the board's.
-[[gnu::always_inline]] inline uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line,
-                                                     const Trial &t) {
-  const Runs &r = state->runs[Row + t.dr][Line + t.dl];
+[[gnu::always_inline]] inline uint32_t Trial_Classes(const Runs &p, std::size_t n) {
+  const Trial &t = Four_Trials[n];
+  const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
   const auto i = static_cast<std::size_t>(t.direction);
   int32_t joined = -1;
   if (t.distance > 0 && p.ahead[i] == t.distance - 1)
@@ -334,7 +341,7 @@ Result Compute(int32_t Row, int32_t Line) {
   Result result{};
   result.valid = true;
 
-  const Runs &p = s.runs[Row][Line];
+  const Runs &p = s.run(Row, Line);
   // The board as prepared, which is the board as it stands.
   const int32_t *const cells = &s.seen(Row, Line);
   const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
@@ -347,7 +354,7 @@ Result Compute(int32_t Row, int32_t Line) {
     result.reads |= 1u << n;
     if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
     telling |= 1u << n;
-    outcomes[n] = outcome[Trial_Classes(p, Row, Line, Four_Trials[static_cast<std::size_t>(n)])];
+    outcomes[n] = outcome[Trial_Classes(p, static_cast<std::size_t>(n))];
   };
   for (std::size_t i = 0; i < 4; ++i) {
     consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
@@ -370,7 +377,7 @@ Result Compute(int32_t Row, int32_t Line) {
     const auto k = static_cast<std::size_t>(n);
     result.reads |= 1u << n;
     if (cells[Trial_Steps<BOARD_CELLS>[k]] != EMPTY) continue;
-    result.six = (outcome[Trial_Classes(p, Row, Line, Four_Trials[k])] & 2) != 0 ? 1 : 0;
+    result.six = (outcome[Trial_Classes(p, k)] & 2) != 0 ? 1 : 0;
     break;
   }
   return result;
@@ -431,7 +438,7 @@ void Prepare(int32_t which) {
 }
 
 bool Five(int32_t Row, int32_t Line) {
-  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->runs[Row][Line].classes];
+  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->run(Row, Line).classes];
   Find_Six = (o & 2) != 0;
   if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
   return (o & 1) != 0;
