@@ -173,6 +173,26 @@ void Find_Five_Points() {
   }
 }
 
+// The five points stay in board order as one comes or goes.
+bool Before(const Crossing &c, int32_t Row, int32_t Line) {
+  return c.Row < Row || (c.Row == Row && c.Line < Line);
+}
+
+void List_Five_Point(int32_t Row, int32_t Line) {
+  Colour_State &s = *state;
+  int32_t k = s.five_points++;
+  for (; k > 0 && !Before(s.five_point[k - 1], Row, Line); --k)
+    s.five_point[k] = s.five_point[k - 1];
+  s.five_point[k] = {Row, Line};
+}
+
+void Unlist_Five_Point(int32_t Row, int32_t Line) {
+  Colour_State &s = *state;
+  int32_t k = 0;
+  while (s.five_point[k].Row != Row || s.five_point[k].Line != Line) ++k;
+  for (--s.five_points; k < s.five_points; ++k) s.five_point[k] = s.five_point[k + 1];
+}
+
 void Build() {
   Colour_State &s = *state;
   s.built = true;
@@ -310,15 +330,17 @@ void Update(const Crossing *changed, int32_t count) {
       }
     }
   }
-  bool five_points_changed = false;
   for (int32_t n = 0; n < touches; ++n) {
     const auto [Row, Line] = touched[n];
     if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
     s.listed[Row][Line] = !s.listed[Row][Line];
     Forget_Around(Row, Line);
-    five_points_changed = true;
+    if (s.listed[Row][Line]) {
+      List_Five_Point(Row, Line);
+    } else {
+      Unlist_Five_Point(Row, Line);
+    }
   }
-  if (five_points_changed) Find_Five_Points();
 }
 
 // The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
@@ -419,6 +441,11 @@ void Prepare(int32_t which) {
   }
   // Beyond a few changed crossings, or a change in the margin, a fresh build is the
   // simpler and cheaper way.
+  // The rows a window or a run can read lie one after another in both: the board is most
+  // often as it was at the last pass of this colour.
+  const auto rows = static_cast<std::size_t>(MAX + 10);
+  if (std::memcmp(&QiZi[-4][-4], &s.seen(-4, -4), sizeof(int32_t) * BOARD_CELLS * rows) == 0)
+    return;
   Crossing changed[MOST_UPDATES];
   int32_t count = 0;
   for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
