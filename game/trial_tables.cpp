@@ -245,19 +245,28 @@ void Forget_Around(int32_t Row, int32_t Line) {
   state->result(Row, Line).valid = false;
 }
 
-// The crossing's cell or runs changed: its own result, and every result that read it as a
-// trial.
-void Forget_Readers(int32_t Row, int32_t Line) {
+// The crossing's cell or runs changed: its own result, and every result that read it as one
+// of the trials in `trials`.
+void Forget_Readers(int32_t Row, int32_t Line, uint32_t trials = ~0u) {
   state->result(Row, Line).valid = false;
   uint32_t &readers = state->readers(Row, Line);
   Result *const at = &state->result(Row, Line);
-  for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
+  for (uint32_t rest = readers & trials; rest != 0; rest &= rest - 1) {
     const auto n = static_cast<std::size_t>(std::countr_zero(rest));
     Result &r = at[-Trial_Steps<SPARE_CELLS>[n]];
     r.valid = r.valid && !(r.reads >> n & 1);
   }
-  readers = 0;
+  readers &= ~trials;
 }
+
+// The trials along each line: a trial's count reads its own runs only along the line it lies
+// on, and the classes of all of them.
+constexpr std::array<uint32_t, 4> Trials_Along = [] {
+  std::array<uint32_t, 4> trials{};
+  for (std::size_t n = 0; n < Four_Trials.size(); ++n)
+    trials[static_cast<std::size_t>(Four_Trials[n].direction)] |= 1u << n;
+  return trials;
+}();
 
 // The crossings that changed since the last pass, in board order, so that the runs along
 // every line are carried forwards from crossings already brought up to date (and backwards
@@ -295,11 +304,12 @@ void Update(const Crossing *changed, int32_t count) {
   // Only an empty crossing's runs are read; a stone's runs only carry the count on. A run
   // that comes out as it was leaves the ones after it as they were, up to the next changed
   // crossing, which comes later in board order and carries on from there.
-  auto runs_changed = [&](int32_t Row, int32_t Line) {
+  auto runs_changed = [&](int32_t Row, int32_t Line, std::size_t i) {
     Runs &r = s.run(Row, Line);
+    const uint8_t classes = r.classes;
     r.classes = Classes_Of(r);
     if (QiZi[Row][Line] != EMPTY) return;
-    Forget_Readers(Row, Line);
+    Forget_Readers(Row, Line, r.classes == classes ? Trials_Along[i] : ~0u);
     touched[touches++] = {Row, Line};
   };
   for (int32_t n = 0; n < count; ++n) {
@@ -312,7 +322,7 @@ void Update(const Crossing *changed, int32_t count) {
             Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
         if (back == s.run(YRow, YLine).back[i]) break;
         s.run(YRow, YLine).back[i] = back;
-        runs_changed(YRow, YLine);
+        runs_changed(YRow, YLine, i);
       }
     }
   }
@@ -326,7 +336,7 @@ void Update(const Crossing *changed, int32_t count) {
             Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
         if (ahead == s.run(YRow, YLine).ahead[i]) break;
         s.run(YRow, YLine).ahead[i] = ahead;
-        runs_changed(YRow, YLine);
+        runs_changed(YRow, YLine, i);
       }
     }
   }
