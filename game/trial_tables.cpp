@@ -368,7 +368,8 @@ void Update(const Crossing *changed, int32_t count) {
   return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
 }
 
-Result Compute(int32_t Row, int32_t Line) {
+// Each trial read is marked in its cell's readers as it is read.
+Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
   const Colour_State &s = *state;
   Result result{};
   result.valid = true;
@@ -384,6 +385,7 @@ Result Compute(int32_t Row, int32_t Line) {
   auto consider = [&](int32_t n) {
     if (n < 0 || telling >> n & 1) return;
     result.reads |= 1u << n;
+    readers[Trial_Steps<SPARE_CELLS>[static_cast<std::size_t>(n)]] |= 1u << n;
     if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
     telling |= 1u << n;
     outcomes[n] = outcome[Trial_Classes(p, static_cast<std::size_t>(n))];
@@ -408,6 +410,7 @@ Result Compute(int32_t Row, int32_t Line) {
   for (int32_t n = 31; n >= 0; --n) {
     const auto k = static_cast<std::size_t>(n);
     result.reads |= 1u << n;
+    readers[Trial_Steps<SPARE_CELLS>[k]] |= 1u << n;
     if (cells[Trial_Steps<BOARD_CELLS>[k]] != EMPTY) continue;
     result.six = (outcome[Trial_Classes(p, k)] & 2) != 0 ? 1 : 0;
     break;
@@ -418,12 +421,7 @@ Result Compute(int32_t Row, int32_t Line) {
 // Counts the fours of a trial stone afresh and marks the trials it read; out of line, so that
 // the kept results are read without its frame.
 [[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
-  const Result &r = state->result(Row, Line) = Compute(Row, Line);
-  uint32_t *const readers = &state->readers(Row, Line);
-  for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
-    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-    readers[Trial_Steps<SPARE_CELLS>[n]] |= 1u << n;
-  }
+  state->result(Row, Line) = Compute(Row, Line, &state->readers(Row, Line));
 }
 
 // No stone of the colour within five cells on the stone's lines and no five point within
