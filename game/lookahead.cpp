@@ -13,9 +13,11 @@ namespace {
 
 enum class Evaluation { Full, Attack_Only };
 
+// The copies read the size once, so that the stores cannot change it for the compiler.
 void Save_Position() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       QiZiFen_Jbak[Row][Line] = QiZiFen_J[Row][Line];
       QiZiFen_Fbak[Row][Line] = QiZiFen_F[Row][Line];
       QiZi_bak[Row][Line] = QiZi[Row][Line];
@@ -24,14 +26,16 @@ void Save_Position() {
 }
 
 void Restore_Board() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = QiZi_bak[Row][Line];
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) QiZi[Row][Line] = QiZi_bak[Row][Line];
   }
 }
 
 void Restore_Tables() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       QiZiFen_J[Row][Line] = QiZiFen_Jbak[Row][Line];
       QiZiFen_F[Row][Line] = QiZiFen_Fbak[Row][Line];
     }
@@ -57,8 +61,12 @@ void Evaluate(Evaluation kind) {
   c_LaJiFen();
   c_ZhiMing_Fen(1 - isfirst);
   c_ZhiMing_Fen(isfirst);
-  c_ZongFen_And_FindTheBiggest();
-  if (QiZi_ZongFen[BigP1_Row][BigP1_Line] >= BBBB) return;
+  // Without a five no total reaches a double four, and the pattern passes read neither the
+  // totals nor the best crossing, which are made afresh after them.
+  if (Five_Scored()) {
+    c_ZongFen_And_FindTheBiggest();
+    if (QiZi_ZongFen[BigP1_Row][BigP1_Line] >= BBBB) return;
+  }
   c_Pre_One_Fen(1 - isfirst);
   if (kind == Evaluation::Full) c_Pre_One_Fen(isfirst);
   c_ZongFen_And_FindTheBiggest();

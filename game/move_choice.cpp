@@ -72,26 +72,29 @@ void Apply_Marker(Total_Grid &total, int32_t Row, int32_t Line) {
 
 void c_ZongFen_And_FindTheBiggest() {
   // One sweep: each total, and the first empty crossing with the largest positive total,
-  // chosen without branches; the null crossing's total 0 is where the search starts.
+  // chosen without branches. Each crossing's key is its total with the crossing below it,
+  // earlier crossings higher, so that the largest key is the first largest total; the keys
+  // of totals of 0 or less stay below where the search starts, the null crossing.
   QiZi_ZongFen[0][0] = 0;
-  int64_t best = 0;
-  int32_t best_row = 0, best_line = 0;
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
+  constexpr int64_t places = 1024;
+  int64_t best = places - 1;
+  // The size read once: a store of a total could otherwise be the size for the compiler.
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
     const auto &J = QiZiFen_J[Row];
     const auto &F = QiZiFen_F[Row];
     const auto &board = QiZi[Row];
     auto &total = QiZi_ZongFen[Row];
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       const int64_t t = int64_t{J[Line]} + F[Line] / 2;
       total[Line] = t;
-      const bool better = (board[Line] == EMPTY) & (t > best);
-      best = better ? t : best;
-      best_row = better ? Row : best_row;
-      best_line = better ? Line : best_line;
+      const int64_t key = t * places + (places - 1 - (Row * 32 + Line));
+      best = (board[Line] == EMPTY) & (key > best) ? key : best;
     }
   }
-  BigP1_Row = best_row;
-  BigP1_Line = best_line;
+  const auto crossing = static_cast<int32_t>(best < places ? 0 : places - 1 - best % places);
+  BigP1_Row = crossing / 32;
+  BigP1_Line = crossing % 32;
 }
 
 void c_ZongFen_And_Adjust_It() {

@@ -2,6 +2,9 @@
 // pattern passes read trial stones from the trial tables, the plum pass tries them on the board.
 #include "game/static_scores.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "game/globals.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
@@ -21,6 +24,9 @@ struct Proximity_Sums {
   int32_t sum[2][MAX_LINES + 1][MAX_LINES + 1];
 };
 Proximity_Sums proximity;
+
+// Whether a fatal pass has scored a five since the last centre reset.
+bool fives_scored = false;
 
 // Adds (sign 1) or takes away (sign -1) the proximity of one stone: 512 to its eight
 // neighbours, 32 to the ring of sixteen crossings two steps away; cells off the board are
@@ -53,8 +59,13 @@ void Update_Proximity() {
       }
     }
   }
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    // Most rows have not changed since the last pass.
+    if (std::memcmp(&QiZi[Row][1], &p.seen[Row][1],
+                    sizeof(int32_t) * static_cast<std::size_t>(lines)) == 0)
+      continue;
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       const int32_t code = QiZi[Row][Line];
       if (code == p.seen[Row][Line]) continue;
       if (Is_Stone(p.seen[Row][Line])) Add_Proximity(p.seen[Row][Line], Row, Line, -1);
@@ -125,11 +136,18 @@ int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
 
 }  // namespace
 
+// The sweeps read the board size once: a store into a table could otherwise be the size
+// itself for all the compiler knows, which keeps it from vectorising the loop.
 void c_initFen_AND_CerterFen() {
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZiFen_J[Row][Line] = QiZiFen_CNT[Row][Line];
-      QiZiFen_F[Row][Line] = QiZiFen_CNT[Row][Line];
+  fives_scored = false;
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    auto &J = QiZiFen_J[Row];
+    auto &F = QiZiFen_F[Row];
+    const auto &centre = QiZiFen_CNT[Row];
+    for (int32_t Line = 1; Line <= lines; ++Line) {
+      J[Line] = centre[Line];
+      F[Line] = centre[Line];
     }
   }
 }
@@ -138,12 +156,19 @@ void c_LaJiFen() {
   Update_Proximity();
   const auto &own = proximity.sum[1 - isfirst];
   const auto &opposing = proximity.sum[isfirst];
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      QiZiFen_J[Row][Line] += own[Row][Line];
-      QiZiFen_F[Row][Line] += opposing[Row][Line];
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    auto &J = QiZiFen_J[Row];
+    auto &F = QiZiFen_F[Row];
+    for (int32_t Line = 1; Line <= lines; ++Line) {
+      J[Line] += own[Row][Line];
+      F[Line] += opposing[Row][Line];
     }
   }
+}
+
+bool Five_Scored() {
+  return fives_scored;
 }
 
 void c_ZhiMing_Fen(int32_t Which) {
@@ -152,21 +177,39 @@ void c_ZhiMing_Fen(int32_t Which) {
   // Winning ranks before blocking: the own five outweighs the opponent's.
   const int32_t fatal = own ? 3 * AAAA : 2 * AAAA;
   trial_tables::Prepare(Which);
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      if (QiZi[Row][Line] != EMPTY || table[Row][Line] <= 2 * FFFF) continue;
-      if (trial_tables::Five(Row, Line)) table[Row][Line] += fatal;
-      if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
+  // Every crossing the pass tries leaves its Find_Six, so the last one tried leaves it in the
+  // end; found before any value changes.
+  int32_t last_row = 0, last_line = 0;
+  for (int32_t Row = MAX; Row >= 1 && last_row == 0; --Row) {
+    for (int32_t Line = MAX; Line >= 1; --Line) {
+      if (QiZi[Row][Line] == EMPTY && table[Row][Line] > 2 * FFFF) {
+        last_row = Row;
+        last_line = Line;
+        break;
+      }
     }
   }
+  if (last_row == 0) return;
+  // Elsewhere than on a five point a trial stone makes neither five nor six.
+  for (const auto [Row, Line] : trial_tables::Five_Points()) {
+    if (table[Row][Line] <= 2 * FFFF) continue;
+    if (trial_tables::Five(Row, Line)) {
+      table[Row][Line] += fatal;
+      fives_scored = true;
+    }
+    if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
+  }
+  // Trying the last crossing again leaves its Find_Six and changes nothing else.
+  trial_tables::Five(last_row, last_line);
 }
 
 void c_Pre_One_Fen(int32_t Which) {
   Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
   // The counters of each trial stone, read from the runs and windows of this board.
   trial_tables::Prepare(Which);
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
+  const int32_t lines = MAX;
+  for (int32_t Row = 1; Row <= lines; ++Row) {
+    for (int32_t Line = 1; Line <= lines; ++Line) {
       if (QiZi[Row][Line] != EMPTY || QiZiFen_J[Row][Line] + QiZiFen_F[Row][Line] <= 2 * GGGG) {
         continue;
       }

@@ -14,6 +14,10 @@ void c_LaJiFen();
 // gets QiZiFen_F = 1 instead.
 void c_ZhiMing_Fen(int32_t Which);
 
+// Whether a fatal pass has scored a five since the last centre reset: without one no
+// crossing's total reaches a double four.
+bool Five_Scored();
+
 // Adds the one-move pattern scores (fours, threes and their combinations) of Which.
 void c_Pre_One_Fen(int32_t Which);
 

@@ -30,6 +30,14 @@ struct Runs {
 // What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
 // Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
 // stays good until one of them, or the stone's own runs, or the five points near it change.
+// What the three counters leave for a trial stone, and whether a stone of the colour lies
+// within five cells on its lines.
+struct Threes {
+  int32_t huo3, tiao3;
+  bool own;
+  bool kept;
+};
+
 struct Result {
   int32_t chong4;
   uint32_t reads;
@@ -37,9 +45,26 @@ struct Result {
   bool valid;
 };
 
-struct Crossing {
-  int32_t Row, Line;
-};
+// Flat tables: the board's cells with their margin, and the crossings with four spare rows
+// and lines on every side; the trials of the four counter as steps in each.
+constexpr int32_t BOARD_CELLS = Board_Grid::high - Board_Grid::low + 1;
+constexpr int32_t SPARE_CELLS = MAX_LINES + 9;
+constexpr int32_t RUN_CELLS = MAX_LINES + 2;
+
+constexpr std::size_t Board_Index(int32_t Row, int32_t Line) {
+  return static_cast<std::size_t>((Row - Board_Grid::low) * BOARD_CELLS + Line - Board_Grid::low);
+}
+constexpr std::size_t Spare_Index(int32_t Row, int32_t Line) {
+  return static_cast<std::size_t>((Row + 4) * SPARE_CELLS + Line + 4);
+}
+
+template <int32_t Stride>
+constexpr std::array<std::ptrdiff_t, 32> Trial_Steps = [] {
+  std::array<std::ptrdiff_t, 32> steps{};
+  for (std::size_t n = 0; n < steps.size(); ++n)
+    steps[n] = Four_Trials[n].dr * Stride + Four_Trials[n].dl;
+  return steps;
+}();
 
 // Everything one colour's trial stones are read from, kept from one pass to the next: the
 // board it was made for, so that the next pass updates only around the crossings that
@@ -48,18 +73,36 @@ struct Colour_State {
   bool built = false;
   int32_t lines = 0;
   bool overline = false;
-  // The board with its margin, every cell a window or a run can read.
-  Board_Grid seen;
-  Runs runs[MAX_LINES + 2][MAX_LINES + 2];
-  int32_t window[4][MAX_LINES + 1][MAX_LINES + 1];
+  // The board with its margin, every cell a window or a run can read, in one array so that
+  // the cells around a crossing are a fixed step away.
+  int32_t flat_seen[BOARD_CELLS * BOARD_CELLS];
+  int32_t &seen(int32_t Row, int32_t Line) { return flat_seen[Board_Index(Row, Line)]; }
+  const int32_t &seen(int32_t Row, int32_t Line) const { return flat_seen[Board_Index(Row, Line)]; }
+  Runs flat_runs[RUN_CELLS * RUN_CELLS];
+  Runs &run(int32_t Row, int32_t Line) {
+    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
+  }
+  const Runs &run(int32_t Row, int32_t Line) const {
+    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
+  }
+  // Five spare rows and lines on every side, never read, so that a changed cell adds its
+  // digit to the windows along its lines without a test for the board's edge.
+  int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11];
+  int32_t &window(std::size_t i, int32_t Row, int32_t Line) {
+    return spare_and_window[i][Row + 5][Line + 5];
+  }
+  // The threes of a trial stone on each crossing, read from its four windows and kept until
+  // one of them changes; spare rows and lines as for the windows.
+  Threes spare_and_threes[MAX_LINES + 11][MAX_LINES + 11];
+  Threes &threes(int32_t Row, int32_t Line) { return spare_and_threes[Row + 5][Line + 5]; }
   // Four spare rows and lines on every side, never computed, so that the crossings around
   // one need no test for the board's edge.
-  Result spare_and_result[MAX_LINES + 9][MAX_LINES + 9];
-  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Row + 4][Line + 4]; }
+  Result spare_and_result[SPARE_CELLS * SPARE_CELLS];
+  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Spare_Index(Row, Line)]; }
   // For each cell, the trials n for which the result of the stone n steps back read it;
   // a bit may outlive the reading, so each is checked against the result's own marks.
-  uint32_t spare_and_readers[MAX_LINES + 9][MAX_LINES + 9];
-  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Row + 4][Line + 4]; }
+  uint32_t spare_and_readers[SPARE_CELLS * SPARE_CELLS];
+  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
   int32_t five_points;
@@ -107,7 +150,7 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   int32_t index = 0;
   for (int32_t k = 5; k >= -5; --k) index = index * 3 + Digit(Row + k * d.dr, Line + k * d.dl);
   for (;;) {
-    state->window[i][Row][Line] = index;
+    state->window(i, Row, Line) = index;
     const int32_t out = Digit(Row - 5 * d.dr, Line - 5 * d.dl);
     Row += d.dr;
     Line += d.dl;
@@ -117,7 +160,7 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
 }
 
 bool Is_Five_Point(int32_t Row, int32_t Line) {
-  return state->runs[Row][Line].classes != 0 && QiZi[Row][Line] == EMPTY;
+  return state->run(Row, Line).classes != 0 && QiZi[Row][Line] == EMPTY;
 }
 
 void Find_Five_Points() {
@@ -130,30 +173,54 @@ void Find_Five_Points() {
   }
 }
 
+// The five points stay in board order as one comes or goes.
+bool Before(const Crossing &c, int32_t Row, int32_t Line) {
+  return c.Row < Row || (c.Row == Row && c.Line < Line);
+}
+
+void List_Five_Point(int32_t Row, int32_t Line) {
+  Colour_State &s = *state;
+  int32_t k = s.five_points++;
+  for (; k > 0 && !Before(s.five_point[k - 1], Row, Line); --k)
+    s.five_point[k] = s.five_point[k - 1];
+  s.five_point[k] = {Row, Line};
+}
+
+void Unlist_Five_Point(int32_t Row, int32_t Line) {
+  Colour_State &s = *state;
+  int32_t k = 0;
+  while (s.five_point[k].Row != Row || s.five_point[k].Line != Line) ++k;
+  for (--s.five_points; k < s.five_points; ++k) s.five_point[k] = s.five_point[k + 1];
+}
+
 void Build() {
   Colour_State &s = *state;
   s.built = true;
   s.lines = MAX;
   s.overline = Rule_Overline();
-  s.seen = QiZi;
+  for (int32_t Row = Board_Grid::low; Row <= Board_Grid::high; ++Row)
+    std::memcpy(&s.seen(Row, Board_Grid::low), &QiZi[Row][Board_Grid::low],
+                sizeof(int32_t) * BOARD_CELLS);
   std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
+  for (auto &row : s.spare_and_threes)
+    for (Threes &t : row) t.kept = false;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       s.result(Row, Line).valid = false;
-      Runs &r = s.runs[Row][Line];
-      r.back[0] = Step_Run(Row - 1, Line, s.runs[Row - 1][Line].back[0]);
-      r.back[1] = Step_Run(Row, Line - 1, s.runs[Row][Line - 1].back[1]);
-      r.back[2] = Step_Run(Row - 1, Line + 1, s.runs[Row - 1][Line + 1].back[2]);
-      r.back[3] = Step_Run(Row - 1, Line - 1, s.runs[Row - 1][Line - 1].back[3]);
+      Runs &r = s.run(Row, Line);
+      r.back[0] = Step_Run(Row - 1, Line, s.run(Row - 1, Line).back[0]);
+      r.back[1] = Step_Run(Row, Line - 1, s.run(Row, Line - 1).back[1]);
+      r.back[2] = Step_Run(Row - 1, Line + 1, s.run(Row - 1, Line + 1).back[2]);
+      r.back[3] = Step_Run(Row - 1, Line - 1, s.run(Row - 1, Line - 1).back[3]);
     }
   }
   for (int32_t Row = MAX; Row >= 1; --Row) {
     for (int32_t Line = MAX; Line >= 1; --Line) {
-      Runs &r = s.runs[Row][Line];
-      r.ahead[0] = Step_Run(Row + 1, Line, s.runs[Row + 1][Line].ahead[0]);
-      r.ahead[1] = Step_Run(Row, Line + 1, s.runs[Row][Line + 1].ahead[1]);
-      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.runs[Row + 1][Line - 1].ahead[2]);
-      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.runs[Row + 1][Line + 1].ahead[3]);
+      Runs &r = s.run(Row, Line);
+      r.ahead[0] = Step_Run(Row + 1, Line, s.run(Row + 1, Line).ahead[0]);
+      r.ahead[1] = Step_Run(Row, Line + 1, s.run(Row, Line + 1).ahead[1]);
+      r.ahead[2] = Step_Run(Row + 1, Line - 1, s.run(Row + 1, Line - 1).ahead[2]);
+      r.ahead[3] = Step_Run(Row + 1, Line + 1, s.run(Row + 1, Line + 1).ahead[3]);
       r.classes = Classes_Of(r);
     }
   }
@@ -178,18 +245,28 @@ void Forget_Around(int32_t Row, int32_t Line) {
   state->result(Row, Line).valid = false;
 }
 
-// The crossing's cell or runs changed: its own result, and every result that read it as a
-// trial.
-void Forget_Readers(int32_t Row, int32_t Line) {
+// The crossing's cell or runs changed: its own result, and every result that read it as one
+// of the trials in `trials`.
+void Forget_Readers(int32_t Row, int32_t Line, uint32_t trials = ~0u) {
   state->result(Row, Line).valid = false;
   uint32_t &readers = state->readers(Row, Line);
-  for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
+  Result *const at = &state->result(Row, Line);
+  for (uint32_t rest = readers & trials; rest != 0; rest &= rest - 1) {
     const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-    Result &r = state->result(Row - Four_Trials[n].dr, Line - Four_Trials[n].dl);
+    Result &r = at[-Trial_Steps<SPARE_CELLS>[n]];
     r.valid = r.valid && !(r.reads >> n & 1);
   }
-  readers = 0;
+  readers &= ~trials;
 }
+
+// The trials along each line: a trial's count reads its own runs only along the line it lies
+// on, and the classes of all of them.
+constexpr std::array<uint32_t, 4> Trials_Along = [] {
+  std::array<uint32_t, 4> trials{};
+  for (std::size_t n = 0; n < Four_Trials.size(); ++n)
+    trials[static_cast<std::size_t>(Four_Trials[n].direction)] |= 1u << n;
+  return trials;
+}();
 
 // The crossings that changed since the last pass, in board order, so that the runs along
 // every line are carried forwards from crossings already brought up to date (and backwards
@@ -198,46 +275,54 @@ constexpr int32_t MOST_UPDATES = 24;
 
 void Update(const Crossing *changed, int32_t count) {
   Colour_State &s = *state;
+  // The size read once: the stores below could otherwise change it for the compiler.
+  const int32_t lines = MAX;
+  const auto on_board = [lines](int32_t Row, int32_t Line) {
+    return Row >= 1 && Row <= lines && Line >= 1 && Line <= lines;
+  };
   // The crossings whose cell or runs changed, for the five points at the end.
   // Each changed crossing and at most five runs on each side of it along each line.
   Crossing touched[MOST_UPDATES * 41];
   int32_t touches = 0;
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
-    const int32_t old_digit = Digit_Of_Code(s.seen[Row][Line]);
+    const int32_t old_digit = Digit_Of_Code(s.seen(Row, Line));
     const int32_t new_digit = Digit(Row, Line);
-    s.seen[Row][Line] = QiZi[Row][Line];
+    s.seen(Row, Line) = QiZi[Row][Line];
     Forget_Readers(Row, Line);
     touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
       for (int32_t k = -5; k <= 5; ++k) {
-        const int32_t PRow = Row - k * d.dr, PLine = Line - k * d.dl;
-        if (On_Board(PRow, PLine))
-          s.window[i][PRow][PLine] += (new_digit - old_digit) * Power_Of_Three[k + 5];
+        s.window(i, Row - k * d.dr, Line - k * d.dl) +=
+            (new_digit - old_digit) * Power_Of_Three[static_cast<std::size_t>(k + 5)];
+        s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
       }
     }
   }
-  // Only an empty crossing's runs are read; a stone's runs only carry the count on.
-  auto runs_changed = [&](int32_t Row, int32_t Line) {
-    Runs &r = s.runs[Row][Line];
+  // Only an empty crossing's runs are read; a stone's runs only carry the count on. A run
+  // that comes out as it was leaves the ones after it as they were, up to the next changed
+  // crossing, which comes later in board order and carries on from there.
+  auto runs_changed = [&](int32_t Row, int32_t Line, std::size_t i) {
+    Runs &r = s.run(Row, Line);
+    const uint8_t classes = r.classes;
     r.classes = Classes_Of(r);
     if (QiZi[Row][Line] != EMPTY) return;
-    Forget_Readers(Row, Line);
+    Forget_Readers(Row, Line, r.classes == classes ? Trials_Along[i] : ~0u);
     touched[touches++] = {Row, Line};
   };
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && On_Board(Row + j * d.dr, Line + j * d.dl); ++j) {
+      for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
         const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
         const uint8_t back =
-            Step_Run(YRow - d.dr, YLine - d.dl, s.runs[YRow - d.dr][YLine - d.dl].back[i]);
-        if (back == s.runs[YRow][YLine].back[i]) continue;
-        s.runs[YRow][YLine].back[i] = back;
-        runs_changed(YRow, YLine);
+            Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
+        if (back == s.run(YRow, YLine).back[i]) break;
+        s.run(YRow, YLine).back[i] = back;
+        runs_changed(YRow, YLine, i);
       }
     }
   }
@@ -245,31 +330,34 @@ void Update(const Crossing *changed, int32_t count) {
     const auto [Row, Line] = changed[n];
     for (std::size_t i = 0; i < 4; ++i) {
       const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && On_Board(Row - j * d.dr, Line - j * d.dl); ++j) {
+      for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
         const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
         const uint8_t ahead =
-            Step_Run(YRow + d.dr, YLine + d.dl, s.runs[YRow + d.dr][YLine + d.dl].ahead[i]);
-        if (ahead == s.runs[YRow][YLine].ahead[i]) continue;
-        s.runs[YRow][YLine].ahead[i] = ahead;
-        runs_changed(YRow, YLine);
+            Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
+        if (ahead == s.run(YRow, YLine).ahead[i]) break;
+        s.run(YRow, YLine).ahead[i] = ahead;
+        runs_changed(YRow, YLine, i);
       }
     }
   }
-  bool five_points_changed = false;
   for (int32_t n = 0; n < touches; ++n) {
     const auto [Row, Line] = touched[n];
     if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
     s.listed[Row][Line] = !s.listed[Row][Line];
     Forget_Around(Row, Line);
-    five_points_changed = true;
+    if (s.listed[Row][Line]) {
+      List_Five_Point(Row, Line);
+    } else {
+      Unlist_Five_Point(Row, Line);
+    }
   }
-  if (five_points_changed) Find_Five_Points();
 }
 
 // The classes of the runs a trial stone at t makes with the stone at (Row, Line): at the end
 // of the stone's own run the two runs join through it, elsewhere they are the board's.
-uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t) {
-  const Runs &r = state->runs[Row + t.dr][Line + t.dl];
+[[gnu::always_inline]] inline uint32_t Trial_Classes(const Runs &p, std::size_t n) {
+  const Trial &t = Four_Trials[n];
+  const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
   const auto i = static_cast<std::size_t>(t.direction);
   int32_t joined = -1;
   if (t.distance > 0 && p.ahead[i] == t.distance - 1)
@@ -280,12 +368,15 @@ uint32_t Trial_Classes(const Runs &p, int32_t Row, int32_t Line, const Trial &t)
   return (r.classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i);
 }
 
-Result Compute(int32_t Row, int32_t Line) {
+// Each trial read is marked in its cell's readers as it is read.
+Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
   const Colour_State &s = *state;
   Result result{};
   result.valid = true;
 
-  const Runs &p = s.runs[Row][Line];
+  const Runs &p = s.run(Row, Line);
+  // The board as prepared, which is the board as it stands.
+  const int32_t *const cells = &s.seen(Row, Line);
   const auto &outcome = Five_Outcome[s.overline ? 1 : 0];
   // Only the ends of the stone's own runs and the crossings that already complete a five can
   // add to the count or the direction; every other trial leaves the four count alone.
@@ -294,10 +385,10 @@ Result Compute(int32_t Row, int32_t Line) {
   auto consider = [&](int32_t n) {
     if (n < 0 || telling >> n & 1) return;
     result.reads |= 1u << n;
-    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
-    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) return;
+    readers[Trial_Steps<SPARE_CELLS>[static_cast<std::size_t>(n)]] |= 1u << n;
+    if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
     telling |= 1u << n;
-    outcomes[n] = outcome[Trial_Classes(p, Row, Line, t)];
+    outcomes[n] = outcome[Trial_Classes(p, static_cast<std::size_t>(n))];
   };
   for (std::size_t i = 0; i < 4; ++i) {
     consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
@@ -317,13 +408,20 @@ Result Compute(int32_t Row, int32_t Line) {
   // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
   result.six = -1;
   for (int32_t n = 31; n >= 0; --n) {
-    const Trial &t = Four_Trials[static_cast<std::size_t>(n)];
+    const auto k = static_cast<std::size_t>(n);
     result.reads |= 1u << n;
-    if (QiZi[Row + t.dr][Line + t.dl] != EMPTY) continue;
-    result.six = (outcome[Trial_Classes(p, Row, Line, t)] & 2) != 0 ? 1 : 0;
+    readers[Trial_Steps<SPARE_CELLS>[k]] |= 1u << n;
+    if (cells[Trial_Steps<BOARD_CELLS>[k]] != EMPTY) continue;
+    result.six = (outcome[Trial_Classes(p, k)] & 2) != 0 ? 1 : 0;
     break;
   }
   return result;
+}
+
+// Counts the fours of a trial stone afresh and marks the trials it read; out of line, so that
+// the kept results are read without its frame.
+[[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
+  state->result(Row, Line) = Compute(Row, Line, &state->readers(Row, Line));
 }
 
 // No stone of the colour within five cells on the stone's lines and no five point within
@@ -351,14 +449,19 @@ void Prepare(int32_t which) {
   }
   // Beyond a few changed crossings, or a change in the margin, a fresh build is the
   // simpler and cheaper way.
+  // The rows a window or a run can read lie one after another in both: the board is most
+  // often as it was at the last pass of this colour.
+  const auto rows = static_cast<std::size_t>(MAX + 10);
+  if (std::memcmp(&QiZi[-4][-4], &s.seen(-4, -4), sizeof(int32_t) * BOARD_CELLS * rows) == 0)
+    return;
   Crossing changed[MOST_UPDATES];
   int32_t count = 0;
   for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
-    if (std::memcmp(&QiZi[Row][-4], &s.seen[Row][-4],
+    if (std::memcmp(&QiZi[Row][-4], &s.seen(Row, -4),
                     sizeof(int32_t) * static_cast<std::size_t>(MAX + 10)) == 0)
       continue;
     for (int32_t Line = -4; Line <= MAX + 5; ++Line) {
-      if (QiZi[Row][Line] == s.seen[Row][Line]) continue;
+      if (QiZi[Row][Line] == s.seen(Row, Line)) continue;
       if (count == MOST_UPDATES || !On_Board(Row, Line)) {
         Build();
         return;
@@ -370,23 +473,31 @@ void Prepare(int32_t which) {
 }
 
 bool Five(int32_t Row, int32_t Line) {
-  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->runs[Row][Line].classes];
+  const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->run(Row, Line).classes];
   Find_Six = (o & 2) != 0;
   if (o >> 2) FindChong4s = FindChong4s % 100 + Directions[(o >> 2) - 1].code;
   return (o & 1) != 0;
 }
 
+std::span<const Crossing> Five_Points() {
+  return {state->five_point, static_cast<std::size_t>(state->five_points)};
+}
+
 void Detect(int32_t Row, int32_t Line) {
-  uint32_t live = 0, split = 0, own = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window[i][Row][Line])];
-    live |= (hits & 7u) << (3 * i);
-    split |= (hits >> 3 & 15u) << (4 * i);
-    own |= hits >> 7;
+  Threes &threes = state->threes(Row, Line);
+  if (!threes.kept) {
+    uint32_t live = 0, split = 0, own = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
+      live |= (hits & 7u) << (3 * i);
+      split |= (hits >> 3 & 15u) << (4 * i);
+      own |= hits >> 7;
+    }
+    threes = {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
   }
-  FindHuo3s = Huo3s_Of[live];
-  FindTiao3s = Tiao3s_Of[split];
-  if (Quiet(Row, Line, own)) {
+  FindHuo3s = threes.huo3;
+  FindTiao3s = threes.tiao3;
+  if (Quiet(Row, Line, threes.own)) {
     // Each five test of the four counter starts with Find_Six cleared.
     FindChong4s = 0;
     for (int32_t n = 31; n >= 0; --n) {
@@ -397,14 +508,8 @@ void Detect(int32_t Row, int32_t Line) {
     }
     return;
   }
-  Result &r = state->result(Row, Line);
-  if (!r.valid) {
-    r = Compute(Row, Line);
-    for (uint32_t rest = r.reads; rest != 0; rest &= rest - 1) {
-      const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-      state->readers(Row + Four_Trials[n].dr, Line + Four_Trials[n].dl) |= 1u << n;
-    }
-  }
+  const Result &r = state->result(Row, Line);
+  if (!r.valid) Remember(Row, Line);
   FindChong4s = r.chong4;
   if (r.six >= 0) Find_Six = r.six == 1;
 }
