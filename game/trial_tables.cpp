@@ -105,6 +105,15 @@ struct Colour_State {
   uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
+  // For each crossing, the trials n of the four counter that lie on a five point; spare rows
+  // and lines as for the readers.
+  uint32_t spare_and_near_fives[SPARE_CELLS * SPARE_CELLS];
+  uint32_t &near_fives(int32_t Row, int32_t Line) {
+    return spare_and_near_fives[Spare_Index(Row, Line)];
+  }
+  uint32_t near_fives(int32_t Row, int32_t Line) const {
+    return spare_and_near_fives[Spare_Index(Row, Line)];
+  }
   int32_t five_points;
   bool listed[MAX_LINES + 1][MAX_LINES + 1];
 };
@@ -159,6 +168,15 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   }
 }
 
+// Marks (or clears) the five point as trial n of every crossing n steps back from it.
+void Mark_Near_Fives(int32_t Row, int32_t Line, bool listed) {
+  uint32_t *const at = &state->near_fives(Row, Line);
+  for (std::size_t n = 0; n < 32; ++n) {
+    uint32_t &mask = at[-Trial_Steps<SPARE_CELLS>[n]];
+    mask = listed ? mask | 1u << n : mask & ~(1u << n);
+  }
+}
+
 bool Is_Five_Point(int32_t Row, int32_t Line) {
   return state->run(Row, Line).classes != 0 && QiZi[Row][Line] == EMPTY;
 }
@@ -168,7 +186,9 @@ void Find_Five_Points() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       state->listed[Row][Line] = Is_Five_Point(Row, Line);
-      if (state->listed[Row][Line]) state->five_point[state->five_points++] = {Row, Line};
+      if (!state->listed[Row][Line]) continue;
+      state->five_point[state->five_points++] = {Row, Line};
+      Mark_Near_Fives(Row, Line, true);
     }
   }
 }
@@ -202,6 +222,7 @@ void Build() {
     std::memcpy(&s.seen(Row, Board_Grid::low), &QiZi[Row][Board_Grid::low],
                 sizeof(int32_t) * BOARD_CELLS);
   std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
+  std::memset(s.spare_and_near_fives, 0, sizeof s.spare_and_near_fives);
   for (auto &row : s.spare_and_threes)
     for (Threes &t : row) t.kept = false;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
@@ -345,6 +366,7 @@ void Update(const Crossing *changed, int32_t count) {
     if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
     s.listed[Row][Line] = !s.listed[Row][Line];
     Forget_Around(Row, Line);
+    Mark_Near_Fives(Row, Line, s.listed[Row][Line]);
     if (s.listed[Row][Line]) {
       List_Five_Point(Row, Line);
     } else {
@@ -394,10 +416,8 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
     consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
     consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
   }
-  for (int32_t k = 0; k < s.five_points; ++k) {
-    const int32_t dr = s.five_point[k].Row - Row, dl = s.five_point[k].Line - Line;
-    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4) consider(Trial_By_Offset[dr + 4][dl + 4]);
-  }
+  for (uint32_t rest = s.near_fives(Row, Line); rest != 0; rest &= rest - 1)
+    consider(std::countr_zero(rest));
   int32_t chong4 = 0;
   for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
     const uint8_t o = outcomes[std::countr_zero(rest)];
@@ -428,13 +448,7 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
 // the four counter's reach: every trial's runs are too short for five, so the stone makes no
 // three and no four.
 bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
-  if (own != 0) return false;
-  for (int32_t k = 0; k < state->five_points; ++k) {
-    const int32_t dr = state->five_point[k].Row - Row, dl = state->five_point[k].Line - Line;
-    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4 && Trial_By_Offset[dr + 4][dl + 4] >= 0)
-      return false;
-  }
-  return true;
+  return own == 0 && state->near_fives(Row, Line) == 0;
 }
 
 }  // namespace
