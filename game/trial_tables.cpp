@@ -404,20 +404,38 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
   // add to the count or the direction; every other trial leaves the four count alone.
   uint32_t telling = 0;
   uint8_t outcomes[32];
-  auto consider = [&](int32_t n) {
-    if (n < 0 || telling >> n & 1) return;
+  auto read = [&](std::size_t n) {
     result.reads |= 1u << n;
-    readers[Trial_Steps<SPARE_CELLS>[static_cast<std::size_t>(n)]] |= 1u << n;
-    if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
+    readers[Trial_Steps<SPARE_CELLS>[n]] |= 1u << n;
+    return cells[Trial_Steps<BOARD_CELLS>[n]] == EMPTY;
+  };
+  // At the end of a run the trial's run along the line joins the stone's through it.
+  auto end = [&](std::size_t i, std::size_t n, int32_t joined, uint8_t classes) {
+    if (!read(n)) return;
     telling |= 1u << n;
-    outcomes[n] = outcome[Trial_Classes(p, static_cast<std::size_t>(n))];
+    outcomes[n] =
+        outcome[(classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i)];
   };
   for (std::size_t i = 0; i < 4; ++i) {
-    consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
-    consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
+    const int32_t ahead = p.ahead[i], back = p.back[i];
+    if (ahead <= 3) {
+      const auto n = static_cast<std::size_t>(Trial_At[i][static_cast<std::size_t>(ahead + 6)]);
+      const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
+      end(i, n, 1 + std::min(ahead + 1 + back, 5) + r.ahead[i], r.classes);
+    }
+    if (back <= 3) {
+      const auto n = static_cast<std::size_t>(Trial_At[i][static_cast<std::size_t>(4 - back)]);
+      const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
+      end(i, n, 1 + std::min(back + 1 + ahead, 5) + r.back[i], r.classes);
+    }
   }
-  for (uint32_t rest = s.near_fives(Row, Line); rest != 0; rest &= rest - 1)
-    consider(std::countr_zero(rest));
+  // A five point that is no end of the stone's runs keeps the board's runs.
+  for (uint32_t rest = s.near_fives(Row, Line) & ~telling; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+    if (!read(n)) continue;
+    telling |= 1u << n;
+    outcomes[n] = outcome[(&p)[Trial_Steps<RUN_CELLS>[n]].classes];
+  }
   int32_t chong4 = 0;
   for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
     const uint8_t o = outcomes[std::countr_zero(rest)];
