@@ -289,6 +289,18 @@ constexpr std::array<uint32_t, 4> Trials_Along = [] {
   return trials;
 }();
 
+// A cell's digit changed by `change`: the windows along direction i that hold it, and the
+// threes read from them. One copy for each direction, so that every cell is a fixed step.
+template <std::size_t i>
+void Add_Digit(Colour_State &s, int32_t Row, int32_t Line, int32_t change) {
+  constexpr Direction d = Directions[i];
+  for (int32_t k = -5; k <= 5; ++k) {
+    s.window(i, Row - k * d.dr, Line - k * d.dl) +=
+        change * Power_Of_Three[static_cast<std::size_t>(k + 5)];
+    s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
+  }
+}
+
 // The crossings that changed since the last pass, in board order, so that the runs along
 // every line are carried forwards from crossings already brought up to date (and backwards
 // in the opposite order).
@@ -313,14 +325,11 @@ void Update(const Crossing *changed, int32_t count) {
     Forget_Readers(Row, Line);
     touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t k = -5; k <= 5; ++k) {
-        s.window(i, Row - k * d.dr, Line - k * d.dl) +=
-            (new_digit - old_digit) * Power_Of_Three[static_cast<std::size_t>(k + 5)];
-        s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
-      }
-    }
+    const int32_t change = new_digit - old_digit;
+    Add_Digit<0>(s, Row, Line, change);
+    Add_Digit<1>(s, Row, Line, change);
+    Add_Digit<2>(s, Row, Line, change);
+    Add_Digit<3>(s, Row, Line, change);
   }
   // Only an empty crossing's runs are read; a stone's runs only carry the count on. A run
   // that comes out as it was leaves the ones after it as they were, up to the next changed
