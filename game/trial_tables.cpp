@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "game/directions.h"
 #include "game/globals.h"
@@ -342,33 +343,48 @@ void Update(const Crossing *changed, int32_t count) {
     Forget_Readers(Row, Line, r.classes == classes ? Trials_Along[i] : ~0u);
     touched[touches++] = {Row, Line};
   };
+  // Each line's steps as constants: one copy of the walks for each direction.
+  auto carry_back = [&](auto line, int32_t Row, int32_t Line) {
+    constexpr std::size_t i = decltype(line)::value;
+    constexpr Direction d = Directions[i];
+    for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
+      const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
+      const uint8_t back =
+          Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
+      if (back == s.run(YRow, YLine).back[i]) break;
+      s.run(YRow, YLine).back[i] = back;
+      runs_changed(YRow, YLine, i);
+    }
+  };
+  auto carry_ahead = [&](auto line, int32_t Row, int32_t Line) {
+    constexpr std::size_t i = decltype(line)::value;
+    constexpr Direction d = Directions[i];
+    for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
+      const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
+      const uint8_t ahead =
+          Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
+      if (ahead == s.run(YRow, YLine).ahead[i]) break;
+      s.run(YRow, YLine).ahead[i] = ahead;
+      runs_changed(YRow, YLine, i);
+    }
+  };
+  using Line_0 = std::integral_constant<std::size_t, 0>;
+  using Line_1 = std::integral_constant<std::size_t, 1>;
+  using Line_2 = std::integral_constant<std::size_t, 2>;
+  using Line_3 = std::integral_constant<std::size_t, 3>;
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
-        const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
-        const uint8_t back =
-            Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
-        if (back == s.run(YRow, YLine).back[i]) break;
-        s.run(YRow, YLine).back[i] = back;
-        runs_changed(YRow, YLine, i);
-      }
-    }
+    carry_back(Line_0{}, Row, Line);
+    carry_back(Line_1{}, Row, Line);
+    carry_back(Line_2{}, Row, Line);
+    carry_back(Line_3{}, Row, Line);
   }
   for (int32_t n = count - 1; n >= 0; --n) {
     const auto [Row, Line] = changed[n];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
-        const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
-        const uint8_t ahead =
-            Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
-        if (ahead == s.run(YRow, YLine).ahead[i]) break;
-        s.run(YRow, YLine).ahead[i] = ahead;
-        runs_changed(YRow, YLine, i);
-      }
-    }
+    carry_ahead(Line_0{}, Row, Line);
+    carry_ahead(Line_1{}, Row, Line);
+    carry_ahead(Line_2{}, Row, Line);
+    carry_ahead(Line_3{}, Row, Line);
   }
   for (int32_t n = 0; n < touches; ++n) {
     const auto [Row, Line] = touched[n];
