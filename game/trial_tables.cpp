@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "game/directions.h"
 #include "game/globals.h"
@@ -105,6 +106,15 @@ struct Colour_State {
   uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
   // The empty crossings where a stone of this colour alone makes five or more.
   Crossing five_point[MAX_MOVES];
+  // For each crossing, the trials n of the four counter that lie on a five point; spare rows
+  // and lines as for the readers.
+  uint32_t spare_and_near_fives[SPARE_CELLS * SPARE_CELLS];
+  uint32_t &near_fives(int32_t Row, int32_t Line) {
+    return spare_and_near_fives[Spare_Index(Row, Line)];
+  }
+  uint32_t near_fives(int32_t Row, int32_t Line) const {
+    return spare_and_near_fives[Spare_Index(Row, Line)];
+  }
   int32_t five_points;
   bool listed[MAX_LINES + 1][MAX_LINES + 1];
 };
@@ -159,6 +169,15 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
   }
 }
 
+// Marks (or clears) the five point as trial n of every crossing n steps back from it.
+void Mark_Near_Fives(int32_t Row, int32_t Line, bool listed) {
+  uint32_t *const at = &state->near_fives(Row, Line);
+  for (std::size_t n = 0; n < 32; ++n) {
+    uint32_t &mask = at[-Trial_Steps<SPARE_CELLS>[n]];
+    mask = listed ? mask | 1u << n : mask & ~(1u << n);
+  }
+}
+
 bool Is_Five_Point(int32_t Row, int32_t Line) {
   return state->run(Row, Line).classes != 0 && QiZi[Row][Line] == EMPTY;
 }
@@ -168,7 +187,9 @@ void Find_Five_Points() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       state->listed[Row][Line] = Is_Five_Point(Row, Line);
-      if (state->listed[Row][Line]) state->five_point[state->five_points++] = {Row, Line};
+      if (!state->listed[Row][Line]) continue;
+      state->five_point[state->five_points++] = {Row, Line};
+      Mark_Near_Fives(Row, Line, true);
     }
   }
 }
@@ -202,6 +223,7 @@ void Build() {
     std::memcpy(&s.seen(Row, Board_Grid::low), &QiZi[Row][Board_Grid::low],
                 sizeof(int32_t) * BOARD_CELLS);
   std::memset(s.spare_and_readers, 0, sizeof s.spare_and_readers);
+  std::memset(s.spare_and_near_fives, 0, sizeof s.spare_and_near_fives);
   for (auto &row : s.spare_and_threes)
     for (Threes &t : row) t.kept = false;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
@@ -268,6 +290,18 @@ constexpr std::array<uint32_t, 4> Trials_Along = [] {
   return trials;
 }();
 
+// A cell's digit changed by `change`: the windows along direction i that hold it, and the
+// threes read from them. One copy for each direction, so that every cell is a fixed step.
+template <std::size_t i>
+void Add_Digit(Colour_State &s, int32_t Row, int32_t Line, int32_t change) {
+  constexpr Direction d = Directions[i];
+  for (int32_t k = -5; k <= 5; ++k) {
+    s.window(i, Row - k * d.dr, Line - k * d.dl) +=
+        change * Power_Of_Three[static_cast<std::size_t>(k + 5)];
+    s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
+  }
+}
+
 // The crossings that changed since the last pass, in board order, so that the runs along
 // every line are carried forwards from crossings already brought up to date (and backwards
 // in the opposite order).
@@ -292,14 +326,11 @@ void Update(const Crossing *changed, int32_t count) {
     Forget_Readers(Row, Line);
     touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t k = -5; k <= 5; ++k) {
-        s.window(i, Row - k * d.dr, Line - k * d.dl) +=
-            (new_digit - old_digit) * Power_Of_Three[static_cast<std::size_t>(k + 5)];
-        s.threes(Row - k * d.dr, Line - k * d.dl).kept = false;
-      }
-    }
+    const int32_t change = new_digit - old_digit;
+    Add_Digit<0>(s, Row, Line, change);
+    Add_Digit<1>(s, Row, Line, change);
+    Add_Digit<2>(s, Row, Line, change);
+    Add_Digit<3>(s, Row, Line, change);
   }
   // Only an empty crossing's runs are read; a stone's runs only carry the count on. A run
   // that comes out as it was leaves the ones after it as they were, up to the next changed
@@ -312,39 +343,55 @@ void Update(const Crossing *changed, int32_t count) {
     Forget_Readers(Row, Line, r.classes == classes ? Trials_Along[i] : ~0u);
     touched[touches++] = {Row, Line};
   };
+  // Each line's steps as constants: one copy of the walks for each direction.
+  auto carry_back = [&](auto line, int32_t Row, int32_t Line) {
+    constexpr std::size_t i = decltype(line)::value;
+    constexpr Direction d = Directions[i];
+    for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
+      const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
+      const uint8_t back =
+          Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
+      if (back == s.run(YRow, YLine).back[i]) break;
+      s.run(YRow, YLine).back[i] = back;
+      runs_changed(YRow, YLine, i);
+    }
+  };
+  auto carry_ahead = [&](auto line, int32_t Row, int32_t Line) {
+    constexpr std::size_t i = decltype(line)::value;
+    constexpr Direction d = Directions[i];
+    for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
+      const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
+      const uint8_t ahead =
+          Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
+      if (ahead == s.run(YRow, YLine).ahead[i]) break;
+      s.run(YRow, YLine).ahead[i] = ahead;
+      runs_changed(YRow, YLine, i);
+    }
+  };
+  using Line_0 = std::integral_constant<std::size_t, 0>;
+  using Line_1 = std::integral_constant<std::size_t, 1>;
+  using Line_2 = std::integral_constant<std::size_t, 2>;
+  using Line_3 = std::integral_constant<std::size_t, 3>;
   for (int32_t n = 0; n < count; ++n) {
     const auto [Row, Line] = changed[n];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && on_board(Row + j * d.dr, Line + j * d.dl); ++j) {
-        const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
-        const uint8_t back =
-            Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
-        if (back == s.run(YRow, YLine).back[i]) break;
-        s.run(YRow, YLine).back[i] = back;
-        runs_changed(YRow, YLine, i);
-      }
-    }
+    carry_back(Line_0{}, Row, Line);
+    carry_back(Line_1{}, Row, Line);
+    carry_back(Line_2{}, Row, Line);
+    carry_back(Line_3{}, Row, Line);
   }
   for (int32_t n = count - 1; n >= 0; --n) {
     const auto [Row, Line] = changed[n];
-    for (std::size_t i = 0; i < 4; ++i) {
-      const Direction &d = Directions[i];
-      for (int32_t j = 1; j <= 5 && on_board(Row - j * d.dr, Line - j * d.dl); ++j) {
-        const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
-        const uint8_t ahead =
-            Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
-        if (ahead == s.run(YRow, YLine).ahead[i]) break;
-        s.run(YRow, YLine).ahead[i] = ahead;
-        runs_changed(YRow, YLine, i);
-      }
-    }
+    carry_ahead(Line_0{}, Row, Line);
+    carry_ahead(Line_1{}, Row, Line);
+    carry_ahead(Line_2{}, Row, Line);
+    carry_ahead(Line_3{}, Row, Line);
   }
   for (int32_t n = 0; n < touches; ++n) {
     const auto [Row, Line] = touched[n];
     if (Is_Five_Point(Row, Line) == s.listed[Row][Line]) continue;
     s.listed[Row][Line] = !s.listed[Row][Line];
     Forget_Around(Row, Line);
+    Mark_Near_Fives(Row, Line, s.listed[Row][Line]);
     if (s.listed[Row][Line]) {
       List_Five_Point(Row, Line);
     } else {
@@ -382,21 +429,37 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
   // add to the count or the direction; every other trial leaves the four count alone.
   uint32_t telling = 0;
   uint8_t outcomes[32];
-  auto consider = [&](int32_t n) {
-    if (n < 0 || telling >> n & 1) return;
+  auto read = [&](std::size_t n) {
     result.reads |= 1u << n;
-    readers[Trial_Steps<SPARE_CELLS>[static_cast<std::size_t>(n)]] |= 1u << n;
-    if (cells[Trial_Steps<BOARD_CELLS>[static_cast<std::size_t>(n)]] != EMPTY) return;
+    readers[Trial_Steps<SPARE_CELLS>[n]] |= 1u << n;
+    return cells[Trial_Steps<BOARD_CELLS>[n]] == EMPTY;
+  };
+  // At the end of a run the trial's run along the line joins the stone's through it.
+  auto end = [&](std::size_t i, std::size_t n, int32_t joined, uint8_t classes) {
+    if (!read(n)) return;
     telling |= 1u << n;
-    outcomes[n] = outcome[Trial_Classes(p, static_cast<std::size_t>(n))];
+    outcomes[n] =
+        outcome[(classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i)];
   };
   for (std::size_t i = 0; i < 4; ++i) {
-    consider(Trial_At[i][std::min(p.ahead[i] + 1, 5) + 5]);
-    consider(Trial_At[i][5 - std::min(p.back[i] + 1, 5)]);
+    const int32_t ahead = p.ahead[i], back = p.back[i];
+    if (ahead <= 3) {
+      const auto n = static_cast<std::size_t>(Trial_At[i][static_cast<std::size_t>(ahead + 6)]);
+      const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
+      end(i, n, 1 + std::min(ahead + 1 + back, 5) + r.ahead[i], r.classes);
+    }
+    if (back <= 3) {
+      const auto n = static_cast<std::size_t>(Trial_At[i][static_cast<std::size_t>(4 - back)]);
+      const Runs &r = (&p)[Trial_Steps<RUN_CELLS>[n]];
+      end(i, n, 1 + std::min(back + 1 + ahead, 5) + r.back[i], r.classes);
+    }
   }
-  for (int32_t k = 0; k < s.five_points; ++k) {
-    const int32_t dr = s.five_point[k].Row - Row, dl = s.five_point[k].Line - Line;
-    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4) consider(Trial_By_Offset[dr + 4][dl + 4]);
+  // A five point that is no end of the stone's runs keeps the board's runs.
+  for (uint32_t rest = s.near_fives(Row, Line) & ~telling; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+    if (!read(n)) continue;
+    telling |= 1u << n;
+    outcomes[n] = outcome[(&p)[Trial_Steps<RUN_CELLS>[n]].classes];
   }
   int32_t chong4 = 0;
   for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
@@ -428,13 +491,7 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
 // the four counter's reach: every trial's runs are too short for five, so the stone makes no
 // three and no four.
 bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
-  if (own != 0) return false;
-  for (int32_t k = 0; k < state->five_points; ++k) {
-    const int32_t dr = state->five_point[k].Row - Row, dl = state->five_point[k].Line - Line;
-    if (dr >= -4 && dr <= 4 && dl >= -4 && dl <= 4 && Trial_By_Offset[dr + 4][dl + 4] >= 0)
-      return false;
-  }
-  return true;
+  return own == 0 && state->near_fives(Row, Line) == 0;
 }
 
 }  // namespace
