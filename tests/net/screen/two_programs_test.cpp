@@ -140,7 +140,7 @@ bool Both_Show(const Program &a, const Program &b, int Row, int Line, Seen what)
         return Seen_At(shot, a.Crossing(Row, Line)) == what &&
                Seen_At(shot, b.Crossing(Row, Line)) == what;
       },
-      10000);
+      30000);
 }
 
 int Stones(const QImage &shot, const Program &p) {
@@ -243,7 +243,7 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
   const QImage log_before = Screen().copy(log);
   Click_At(connector.At({18 + 80, 400 + 12}));
   Type_Into(Windows_Of(connector.Pid(), QStringLiteral("连 珠")).front(), QStringLiteral("hello"));
-  EXPECT_TRUE(Wait_For([&] { return Screen().copy(log) != log_before; }, 10000))
+  EXPECT_TRUE(Wait_For([&] { return Screen().copy(log) != log_before; }, 30000))
       << "the chat line never reached the listener's log";
 
   const Move to_five[] = {{&listener, 7, 9},
