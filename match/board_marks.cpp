@@ -24,3 +24,10 @@ void End_Game_By_Move(int32_t colour, int32_t kind, const QString &caption) {
   MainForm->Message_P->Set_Caption(caption);
   if (Set_Sound) MessageBeep(MB_ICONHAND);
 }
+
+void Show_Last_Stone(int32_t Row, int32_t Line, int32_t colour) {
+  DrawQiZi(Row, Line, colour, 0);
+  DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
+  BigP1_Row = Row;
+  BigP1_Line = Line;
+}

@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "match/board_marks.h"
 #include "match/match_events.h"
 #include "match/rewards.h"
 #include "match/sound/sound.h"
@@ -64,10 +65,7 @@ void Computer_Ended_Game(End_Kind kind) {
 void Place_Computer_Stone(int32_t Row, int32_t Line) {
   const int32_t computer = 1 - isfirst;
   Place_Stone(Move_Code(Row, Line), computer);
-  DrawQiZi(Row, Line, computer, 0);
-  DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
-  BigP1_Row = Row;
-  BigP1_Line = Line;
+  Show_Last_Stone(Row, Line, computer);
   if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(!MainForm->Message_P->isHidden());
   Count_Move_Bonus();
   if (step == 40 && ShiTong_Row != 0) ShiTong_Row = ShiTong_Line = 0;

@@ -50,10 +50,7 @@ void Two_People_Move(int32_t Row, int32_t Line) {
   Place_Stone(Move_Code(Row, Line), isfirst);
   MainForm->Message_P->Set_Caption(isfirst == BLACK ? QStringLiteral("苇 岚")
                                                     : QStringLiteral("WeiLan"));
-  DrawQiZi(Row, Line, isfirst, 0);
-  DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
-  BigP1_Row = Row;
-  BigP1_Line = Line;
+  Show_Last_Stone(Row, Line, isfirst);
 
   const End_Kind kind = Game_End_Check(Row, Line, isfirst);
   if (kind == END_NONE) {

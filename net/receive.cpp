@@ -135,10 +135,7 @@ void Apply_Move(int32_t code) {
   const int32_t sender = 1 - isfirst;
   Show_Message(QStringLiteral("WeiLan"));
   Place_Stone(code, sender);
-  DrawQiZi(Row, Line, sender, 0);
-  DrawEmptyPoint_color(Row, Line, COLOUR_YELLOW);
-  BigP1_Row = Row;
-  BigP1_Line = Line;
+  Show_Last_Stone(Row, Line, sender);
 
   const End_Kind kind = Game_End_Check(Row, Line, sender);
   if (kind == END_NONE) {
