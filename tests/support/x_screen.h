@@ -1,13 +1,17 @@
 // The screen tests' hands and eyes on an X display: xdotool for the real mouse and the windows,
-// and the whole screen as a picture.
+// the whole screen as a picture, and the main of a test program that starts the real program.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
+#include <cstdio>
 
 // Runs xdotool with the arguments and returns what it printed, trimmed.
 inline QString Run_Xdotool(const QStringList &arguments) {
@@ -25,4 +29,16 @@ inline QImage Screen() {
 inline void Click_At(QPoint at) {
   Run_Xdotool(
       {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+// The main of a screen test program that starts the real program: its path is the one argument.
+inline int Run_Screen_Tests(int argc, char **argv, QString &program_path) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <program>\n", argv[0]);
+    return 2;
+  }
+  program_path = QString::fromLocal8Bit(argv[1]);
+  return RUN_ALL_TESTS();
 }

@@ -278,12 +278,5 @@ TEST(TwoPrograms, ListenConnectAndPlayAShortGameWithTheRealMouse) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <program>\n", argv[0]);
-    return 2;
-  }
-  Program_Path = QString::fromLocal8Bit(argv[1]);
-  return RUN_ALL_TESTS();
+  return Run_Screen_Tests(argc, argv, Program_Path);
 }
