@@ -1,48 +1,15 @@
-// The centre-score table and the board half of a new game.
-#include "game/new_board.h"
-
-#include <cmath>
+// Placing and taking back a stone on the board and in the move list.
+#include "game/place_stone.h"
 
 #include "game/globals.h"
 #include "game/move_code.h"
 
-namespace {
-
-// Rounds to the nearest integer with halves going to the even neighbour.
-int32_t Round_Even(double value) {
-  return static_cast<int32_t>(std::nearbyint(value));
-}
-
-}  // namespace
-
-void Build_Centre_Scores(bool set_empty) {
-  const int32_t MaxFen = Round_Even(std::sqrt(2.0 * MAX * MAX)) + 1;
-  const int32_t CenterP = MAX / 2 + 1;
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) {
-      const int32_t d = (CenterP - Row) * (CenterP - Row) + (CenterP - Line) * (CenterP - Line);
-      QiZiFen_CNT[Row][Line] = MaxFen - Round_Even(std::sqrt(4.0 * d));
-      if (set_empty) QiZi[Row][Line] = EMPTY;
-    }
-  }
-  // The centre's right and lower neighbours are lowered to the up-left diagonal's value, so
-  // the first replies lean towards the upper left.
-  QiZiFen_CNT[CenterP + 1][CenterP] = QiZiFen_CNT[CenterP - 1][CenterP - 1];
-  QiZiFen_CNT[CenterP][CenterP + 1] = QiZiFen_CNT[CenterP - 1][CenterP - 1];
-}
-
-void Reset_Board() {
-  for (int32_t Row = -4; Row <= MAX + 5; ++Row) {
-    for (int32_t Line = -4; Line <= MAX + 5; ++Line) QiZi[Row][Line] = MARGIN;
-  }
-  for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = EMPTY;
-  }
-  for (int32_t k = 1; k <= MAX_MOVES; ++k) QiZi_Step[k] = 0;
+void Put_Stone(int32_t code, int32_t colour) {
+  QiZi[Code_Row(code)][Code_Line(code)] = colour;
 }
 
 void Place_Stone(int32_t code, int32_t colour) {
-  QiZi[Code_Row(code)][Code_Line(code)] = colour;
+  Put_Stone(code, colour);
   ++step;
   QiZi_Step[step] = code;
 }
