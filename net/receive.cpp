@@ -15,6 +15,7 @@
 #include "match/sound/sound.h"
 #include "match/undo.h"
 #include "match/warnings.h"
+#include "net/chat_log.h"
 #include "net/rules_window.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
@@ -65,7 +66,8 @@ std::vector<Received_Message> Split_Received_Text(const QString &text) {
 }
 
 void Handle_Received_Bytes(const QByteArray &bytes) {
-  // Invalid byte sequences come out as replacement characters.
+  // Invalid byte sequences come out as replacement characters. The bytes end on a whole
+  // character (the endpoints join reads that cut one), so each text is decoded afresh.
   QStringDecoder from_gbk("GBK");
   Handle_Received_Text(from_gbk(bytes));
 }
@@ -90,11 +92,11 @@ void Handle_Received_Text(const QString &text) {
 }
 
 void Log_Refusal(const QString &what) {
-  if (MainForm != nullptr) MainForm->Memo2->appendPlainText(QStringLiteral("拒收:") + what);
+  Add_To_Chat_Log(QStringLiteral("拒收:") + what);
 }
 
 void Apply_Chat_Line(const QString &line) {
-  MainForm->Memo2->appendPlainText(QStringLiteral("收:") + line + u'"');
+  Add_To_Chat_Log(QStringLiteral("收:") + line + u'"');
 }
 
 void Apply_Control_Message(int32_t n) {
