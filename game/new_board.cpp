@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/globals.h"
-#include "game/move_code.h"
 
 namespace {
 
@@ -44,18 +43,4 @@ void Reset_Board() {
     for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = EMPTY;
   }
   for (int32_t k = 1; k <= MAX_MOVES; ++k) QiZi_Step[k] = 0;
-}
-
-void Place_Stone(int32_t code, int32_t colour) {
-  QiZi[Code_Row(code)][Code_Line(code)] = colour;
-  ++step;
-  QiZi_Step[step] = code;
-}
-
-int32_t Take_Back_Stone() {
-  const int32_t code = QiZi_Step[step];
-  QiZi[Code_Row(code)][Code_Line(code)] = EMPTY;
-  QiZi_Step[step] = 0;
-  --step;
-  return code;
 }
