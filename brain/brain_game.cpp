@@ -5,6 +5,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/place_stone.h"
 #include "game/self_play.h"
 
 namespace {
@@ -17,7 +18,7 @@ int32_t Colour_To_Move() {
 }  // namespace
 
 bool Playable_Size(int32_t lines) {
-  return lines >= 7 && lines <= MAX_LINES && lines % 2 == 1;
+  return lines >= 7 && lines <= MAX_LINES;
 }
 
 Brain_Game::Brain_Game(int32_t level) {

@@ -18,7 +18,8 @@ struct Position_Stone {
   bool own = false;  // the brain's stone, else the opponent's
 };
 
-// Board sizes the engine plays: the odd sizes from 7 to 21.
+// Board sizes the brain plays: every size from 7 to 21. The game's own windows offer the odd
+// ones; tournaments play 20 as well, with the centre scores of an even board.
 bool Playable_Size(int32_t lines);
 
 class Brain_Game {

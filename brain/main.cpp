@@ -17,7 +17,7 @@ constexpr int32_t WEAKEST_LEVEL = 20;
 
 const char *const USAGE =
     "usage: pbrain-weilan [LEVEL]\n"
-    "Plays five in a row (freestyle, odd boards of 7 to 21 lines) for a tournament manager\n"
+    "Plays five in a row (freestyle, boards of 7 to 21 lines) for a tournament manager\n"
     "on standard input and output. LEVEL is the difficulty from 20 to 100 (default 100,\n"
     "the strongest).\n";
 

@@ -20,7 +20,7 @@ const char *const ABOUT =
 
 std::string Size_Fault(int32_t width, int32_t height) {
   if (width != height) return "only square boards are played";
-  return "board size " + std::to_string(width) + " is not played: odd sizes from 7 to 21 only";
+  return "board size " + std::to_string(width) + " is not played: sizes from 7 to 21 only";
 }
 
 std::string Point_Text(Crossing at) {

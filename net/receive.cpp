@@ -9,7 +9,7 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
 #include "match/sound/sound.h"
@@ -35,11 +35,6 @@ bool Holds_No_Stone(int32_t code) {
 // The sizes the size list offers; the others are no message of the game.
 bool Is_Board_Size(int32_t n) {
   return n >= 7 && n <= 21 && n % 2 == 1;
-}
-
-// Replaces one decimal digit of Set_36 (10 the tens, 1 the units) and keeps the others.
-void Set_Rule_Digit(int32_t place, bool on) {
-  Set_36 += ((on ? 1 : 0) - Set_36 / place % 10) * place;
 }
 
 void Show_Message(const QString &text) {
