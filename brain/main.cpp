@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
   Brain_Session session(level);
   Input_Lines input(STDIN_FILENO, MAX_LINE_LENGTH);
   while (const auto line = input.Next()) {
-    for (const std::string &answer : session.Handle(*line)) Write_Line(answer);
+    for (const std::string &answer : session.Handle(line->text, line->arrived)) Write_Line(answer);
   }
   return 0;
 }
