@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "net/send_queue.h"
+#include "net/whole_reads.h"
 
 // Where the socket events and the received bytes go: the main window's socket handlers, which
 // the windows install at start-up, and the handler of the peer's messages.
@@ -66,6 +67,8 @@ class Net_Endpoints : public QObject {
 
   QPointer<QTcpSocket> accepted;
   Send_Queue queue;
+  // The reads of the client's connection and of the accepted one, each joined on its own.
+  Whole_Reads client_reads, peer_reads;
   // How many connections this side has closed; a text read before the count changed belongs to
   // a connection that is gone and is not applied.
   uint64_t closed_here = 0;

@@ -30,6 +30,8 @@ std::vector<Received_Message> Split_Received_Text(const QString &text) {
 }
 
 QString Decode_Received_Bytes(const QByteArray &bytes) {
+  // The bytes end on a whole character (the endpoints join reads that cut one), so each text
+  // is decoded afresh.
   QStringDecoder from_gbk("GBK");
   return from_gbk(bytes);
 }

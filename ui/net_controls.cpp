@@ -2,6 +2,7 @@
 // handlers that the two endpoints call, the chat input line and the chat switch.
 #include "game/globals.h"
 #include "match/peer_messages.h"
+#include "net/chat_log.h"
 #include "net/connection.h"
 #include "net/endpoints.h"
 #include "net/send.h"
@@ -9,6 +10,8 @@
 
 void TMainForm::Connect_Net_Controls() {
   new Net_Endpoints(this);
+  // The log drops its oldest lines by itself once it holds its number.
+  Memo2->setMaximumBlockCount(CHAT_LOG_LINES);
   // The socket events reach the handlers through the window in being when they come.
   Socket_Handlers = {
       [] { MainForm->ServerSocketAccept(); },     [] { MainForm->ServerSocketClientConnect(); },
