@@ -1,5 +1,5 @@
 // The real dialogs, parented to the active window so that they stay above it.
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
