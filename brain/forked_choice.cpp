@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@ struct Child_Result {
 };
 static_assert(std::is_trivially_copyable_v<Game_State>);
 
+// Ten steps below normal: a tenth of a normal process's share of a busy processor.
+constexpr int CHILD_NICENESS = 10;
+
 // One result at a time, outside the stack: a few tens of kilobytes.
 Child_Result received;
 
@@ -40,6 +44,9 @@ void Reap_Ended_Children() {
 [[noreturn]] void Choose_In_Child(int32_t level, int output, pid_t parent) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(0);
+  // The parent must answer at the deadline whatever the child does: on a busy machine the
+  // child yields the processor to it, and to the manager that reads the answer.
+  setpriority(PRIO_PROCESS, 0, CHILD_NICENESS);
   Set_JiBie = level;
   tot = level;
   static Child_Result result;

@@ -17,7 +17,7 @@ const int32_t LOWER_LEVELS[] = {90, 80, 70, 60};
 // manager and the brain: on a busy machine each process may wait a few milliseconds for a
 // processor, so the margin grows with the limit, up to a tenth of a second.
 Brain_Duration Margin(int64_t limit_ms) {
-  return milliseconds(3 + std::min<int64_t>(limit_ms / 5, 100));
+  return milliseconds(3 + std::min<int64_t>(limit_ms / 4, 100));
 }
 
 // The own moves the rest of the match is planned for: about a third of the empty crossings,
