@@ -41,12 +41,14 @@ void Reap_Ended_Children() {
 
 // The child's whole life: choose, write the result, end without running any exit handler
 // (they belong to the parent, as do its other threads, which the child does not have).
-[[noreturn]] void Choose_In_Child(int32_t level, int output, pid_t parent) {
+[[noreturn]] void Choose_In_Child(int32_t level, const Game_State &start, int output,
+                                  pid_t parent) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(0);
   // The parent must answer at the deadline whatever the child does: on a busy machine the
   // child yields the processor to it, and to the manager that reads the answer.
   setpriority(PRIO_PROCESS, 0, CHILD_NICENESS);
+  Program_State = start;
   Set_JiBie = level;
   tot = level;
   static Child_Result result;
@@ -66,7 +68,7 @@ void Reap_Ended_Children() {
 
 }  // namespace
 
-Forked_Choice::Forked_Choice(int32_t level) {
+Forked_Choice::Forked_Choice(int32_t level, const Game_State &start) {
   Reap_Ended_Children();
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
@@ -74,7 +76,7 @@ Forked_Choice::Forked_Choice(int32_t level) {
   child_ = fork();
   if (child_ == 0) {
     close(ends[0]);
-    Choose_In_Child(level, ends[1], parent);
+    Choose_In_Child(level, start, ends[1], parent);
   }
   close(ends[1]);
   if (child_ < 0) {
