@@ -130,6 +130,8 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
+  // Tab reaches every panel that does something, Space or Return presses it (ui/).
+  void Make_Keyboard_Reachable();
   // The handlers of match control on their controls (match/).
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
