@@ -11,6 +11,8 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/on_board.h"
+#include "game/place_stone.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
@@ -18,10 +20,6 @@
 #include "view/primitives.h"
 
 namespace {
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
-}
 
 // The crossing of the game's last stone: the last-move crossing, or, when the game ended on
 // the person's own stone (which carries no last-move cross), the last entry of the move list.
@@ -69,7 +67,7 @@ bool Load_Game_From_Bytes(std::span<const uint8_t> bytes) {
   Set_Move_List(*game);
   // Every stored stone is placed, whatever the move count says: black for odd moves.
   for (int32_t k = 1; k <= MAX_MOVES; ++k) {
-    if (QiZi_Step[k] > 0) QiZi[Code_Row(QiZi_Step[k])][Code_Line(QiZi_Step[k])] = k % 2;
+    if (QiZi_Step[k] > 0) Put_Stone(QiZi_Step[k], k % 2);
   }
   Drawing_Scope scope;
   if (InTheWork == 0) Mark_Ended_Game();

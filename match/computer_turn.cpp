@@ -8,7 +8,7 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/board_marks.h"
 #include "match/match_events.h"
 #include "match/rewards.h"

@@ -5,7 +5,7 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
 #include "match/control_state.h"

@@ -4,7 +4,7 @@
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/board_marks.h"
 #include "match/warnings.h"
 #include "net/send.h"

@@ -82,9 +82,11 @@ void Net_Endpoints::Close_Client() {
   closing = true;
   ClientSocket->abort();
   closing = false;
+  client_reads.Forget();
 }
 
 void Net_Endpoints::Connect_Client(const QString &host, uint16_t port) {
+  client_reads.Forget();
   ClientSocket->connectToHost(host, port);
 }
 
@@ -96,6 +98,7 @@ void Net_Endpoints::Stop_Server() {
   ServerSocket->close();
   QTcpSocket *peer = accepted;
   accepted = nullptr;
+  peer_reads.Forget();
   if (peer == nullptr) return;
   queue.Drop(peer);
   ++closed_here;
@@ -119,6 +122,7 @@ void Net_Endpoints::Accept_Pending() {
       continue;
     }
     accepted = socket;
+    peer_reads.Forget();
     Low_Delay(socket);
     Connect_Events(socket, false);
     MainForm->ServerSocketAccept();
@@ -134,7 +138,8 @@ void Net_Endpoints::Accept_Pending() {
 }
 
 void Net_Endpoints::Hand_On_Read(QTcpSocket *socket) {
-  const QByteArray bytes = socket->readAll();
+  Whole_Reads &reads = socket == ClientSocket ? client_reads : peer_reads;
+  const QByteArray bytes = reads.Take(socket->readAll());
   if (bytes.isEmpty()) return;
   // Taken off the socket now, applied outside this event: a message that opens the rules
   // window must not hold up the reads that come while it is shown.

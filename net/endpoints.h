@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "net/send_queue.h"
+#include "net/whole_reads.h"
 
 class TMainForm;
 
@@ -52,6 +53,8 @@ class Net_Endpoints : public QObject {
 
   QPointer<QTcpSocket> accepted;
   Send_Queue queue;
+  // The reads of the client's connection and of the accepted one, each joined on its own.
+  Whole_Reads client_reads, peer_reads;
   // How many connections this side has closed; a text read before the count changed belongs to
   // a connection that is gone and is not applied.
   uint64_t closed_here = 0;

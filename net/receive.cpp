@@ -9,12 +9,13 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
 #include "match/sound/sound.h"
 #include "match/undo.h"
 #include "match/warnings.h"
+#include "net/chat_log.h"
 #include "net/rules_window.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
@@ -34,11 +35,6 @@ bool Holds_No_Stone(int32_t code) {
 // The sizes the size list offers; the others are no message of the game.
 bool Is_Board_Size(int32_t n) {
   return n >= 7 && n <= 21 && n % 2 == 1;
-}
-
-// Replaces one decimal digit of Set_36 (10 the tens, 1 the units) and keeps the others.
-void Set_Rule_Digit(int32_t place, bool on) {
-  Set_36 += ((on ? 1 : 0) - Set_36 / place % 10) * place;
 }
 
 void Show_Message(const QString &text) {
@@ -65,7 +61,8 @@ std::vector<Received_Message> Split_Received_Text(const QString &text) {
 }
 
 void Handle_Received_Bytes(const QByteArray &bytes) {
-  // Invalid byte sequences come out as replacement characters.
+  // Invalid byte sequences come out as replacement characters. The bytes end on a whole
+  // character (the endpoints join reads that cut one), so each text is decoded afresh.
   QStringDecoder from_gbk("GBK");
   Handle_Received_Text(from_gbk(bytes));
 }
@@ -90,11 +87,11 @@ void Handle_Received_Text(const QString &text) {
 }
 
 void Log_Refusal(const QString &what) {
-  if (MainForm != nullptr) MainForm->Memo2->appendPlainText(QStringLiteral("拒收:") + what);
+  Add_To_Chat_Log(QStringLiteral("拒收:") + what);
 }
 
 void Apply_Chat_Line(const QString &line) {
-  MainForm->Memo2->appendPlainText(QStringLiteral("收:") + line + u'"');
+  Add_To_Chat_Log(QStringLiteral("收:") + line + u'"');
 }
 
 void Apply_Control_Message(int32_t n) {

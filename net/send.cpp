@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include "game/globals.h"
+#include "net/chat_log.h"
 #include "net/endpoints.h"
 #include "ui/main_window.h"
 
@@ -35,5 +36,5 @@ void Send_Undo() {
 void Send_Chat_Line(const QString &text) {
   const QString message = u'"' + text;
   Send_To_Peer(message);
-  MainForm->Memo2->appendPlainText(QStringLiteral("发:") + message + u'"');
+  Add_To_Chat_Log(QStringLiteral("发:") + message + u'"');
 }

@@ -97,7 +97,7 @@ class TFormSet : public QDialog {
   void Show_Network_Choices();
   // The rule box's digit into Set_36 (tens for the double three, units for the overline), sent
   // to a connected peer as base plus the digit.
-  void Set_Rule_Digit(int32_t unit, bool on, int32_t message_base);
+  void Rule_Box_Click(int32_t place, bool on, int32_t message_base);
 };
 
 extern TFormSet *FormSet;

@@ -113,22 +113,19 @@ void TFormSet::Panel10Click() {
   Level_Panel_Click(100);
 }
 
-void TFormSet::Set_Rule_Digit(int32_t unit, bool on, int32_t message_base) {
-  const int32_t digit = on ? 1 : 0;
-  // The other digit stays as it is; this one becomes 0 or 1.
-  const int32_t other = unit == 10 ? Set_36 % 10 : Set_36 / 10 * 10;
-  Set_36 = other + digit * unit;
-  if (Connected) Send_To_Peer(QString::number(message_base + digit));
+void TFormSet::Rule_Box_Click(int32_t place, bool on, int32_t message_base) {
+  ::Set_Rule_Digit(place, on);
+  if (Connected) Send_To_Peer(QString::number(message_base + (on ? 1 : 0)));
 }
 
 void TFormSet::CheckBox1Click() {
-  Set_Rule_Digit(10, CheckBox1->isChecked(), 30);
+  Rule_Box_Click(10, CheckBox1->isChecked(), 30);
   CheckBox8->setVisible(CheckBox1->isChecked());
   TiShi_3 = CheckBox8->isChecked();
 }
 
 void TFormSet::CheckBox2Click() {
-  Set_Rule_Digit(1, CheckBox2->isChecked(), 60);
+  Rule_Box_Click(1, CheckBox2->isChecked(), 60);
   CheckBox9->setVisible(CheckBox2->isChecked());
   TiShi_6 = CheckBox9->isChecked();
 }

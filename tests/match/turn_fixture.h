@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/place_stone.h"
 #include "match/computer_turn.h"
 #include "match/sound/sound.h"
 #include "tests/match/main_window_fixture.h"

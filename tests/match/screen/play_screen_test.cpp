@@ -55,17 +55,6 @@ QString Window_Id() {
   return Run_Xdotool({"search", "--name", "连 珠"}).section(u'\n', 0, 0);
 }
 
-QRect Window_Geometry(const QString &id) {
-  // X=, Y=, WIDTH=, HEIGHT=, one per line.
-  int values[4] = {0, 0, 0, 0};
-  const char *names[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-  for (const QString &line : Run_Xdotool({"getwindowgeometry", "--shell", id}).split(u'\n'))
-    for (int i = 0; i < 4; ++i)
-      if (line.startsWith(QLatin1String(names[i])))
-        values[i] = line.mid(line.indexOf(u'=') + 1).toInt();
-  return {values[0], values[1], values[2], values[3]};
-}
-
 // Waits for the main window, then gives it the whole screen as a window manager does for a
 // maximized window (a bare X server has none).
 std::optional<Window_Place> Wait_For_Window() {
