@@ -15,7 +15,7 @@ set(WEILAN_PACKAGE_CONTACT "WeiLan developers <weilan@invalid>"
 
 # The program finds its installed data relative to its own folder, wherever the prefix is.
 file(RELATIVE_PATH data_from_program /prefix/${WEILAN_PROGRAM_DIR} /prefix/${WEILAN_DATA_DIR})
-target_compile_definitions(weilan_app PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_from_program}")
+target_compile_definitions(weilan_match PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_from_program}")
 # The brain tells the managers the version of the package it came in.
 target_compile_definitions(pbrain-weilan PRIVATE WEILAN_VERSION="${WEILAN_VERSION}")
 

@@ -13,8 +13,8 @@
 #include "game/new_board.h"
 #include "game/on_board.h"
 #include "game/place_stone.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
+#include "hooks/dialogs.h"
+#include "hooks/window_hooks.h"
 #include "view/board_draw.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
@@ -42,25 +42,26 @@ void Mark_Ended_Game() {
   if (!Last_Stone(Row, Line) || QiZi[Row][Line] != colour) return;
   const End_Kind kind = Game_End_Check(Row, Line, colour);
   if (kind == END_NONE) return;
-  MainForm->Panel19->hide();
+  Hooks.show_undo_panel(false);
   Draw_LastPointer(colour, kind);
   if (kind == END_FIVE)
-    MainForm->S_Button->setText(QStringLiteral("开 始"));
+    Hooks.set_start_button_text(QStringLiteral("开 始"));
   else
-    MainForm->Message_P->Set_Caption(kind == END_OVERLINE ? QStringLiteral("成六！")
-                                                          : QStringLiteral("双三！"));
+    Hooks.show_message(kind == END_OVERLINE ? QStringLiteral("成六！") : QStringLiteral("双三！"));
 }
 
 }  // namespace
+
+Load_Links Loading_Links;
 
 bool Load_Game_From_Bytes(std::span<const uint8_t> bytes) {
   const std::optional<Saved_Game> game = Game_Of_File(bytes);
   if (!game || !Could_Be_Saved(*game)) return false;
 
-  End_Network_Play_Before_Load();
-  MainForm->Panel12->hide();
+  Loading_Links.end_network_play();
+  Hooks.hide_start_panel();
   Set_Game_Fields(*game);
-  Align_Rules_Window_To_Game();
+  Loading_Links.align_rules_window();
   Ca_Display_DaXiao(Set_DaXiao);
   Build_Centre_Scores(false);
   Reset_Board();

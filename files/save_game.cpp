@@ -8,7 +8,7 @@
 #include "files/game_dialogs.h"
 #include "files/game_file.h"
 #include "game/globals.h"
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 bool Write_File_Safely(const QString &name, std::span<const uint8_t> bytes, QString &error) {
   // The new bytes go to a temporary file beside the old one, which only the final rename

@@ -9,11 +9,25 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstdint>
+#include <functional>
 
 #include "net/send_queue.h"
 #include "net/whole_reads.h"
 
-class TMainForm;
+// Where the socket events and the received bytes go: the main window's socket handlers, which
+// the windows install at start-up, and the handler of the peer's messages.
+struct Socket_Events {
+  std::function<void()> ServerSocketAccept;
+  std::function<void()> ServerSocketClientConnect;
+  std::function<void()> ClientSocketConnect;
+  std::function<void()> ServerSocketClientDisconnect;
+  std::function<void()> ClientSocketDisconnect;
+  std::function<void()> ServerSocketClientError;
+  std::function<void()> ClientSocketError;
+  std::function<void(const QByteArray &bytes)> received;
+};
+
+extern Socket_Events Socket_Handlers;
 
 class Net_Endpoints : public QObject {
   Q_OBJECT
@@ -49,7 +63,7 @@ class Net_Endpoints : public QObject {
 
   // A connection's disconnect: at once when this side closes it, else behind the texts that
   // arrived before it, so that they are applied first, as they came.
-  void Report_Disconnect(void (TMainForm::*handler)());
+  void Report_Disconnect(std::function<void()> Socket_Events::*handler);
 
   QPointer<QTcpSocket> accepted;
   Send_Queue queue;

@@ -102,8 +102,6 @@ class TFormSet : public QDialog {
 
 extern TFormSet *FormSet;
 
-// What the rules window's handlers ask of the music and the connection, each in its own place.
+// What the rules window's handlers ask of the music.
 // The music box's tick becomes the music setting, and the player follows it.
 void Rules_Window_Music_Changed();
-// Leaving network play: the connection this side made is closed.
-void Rules_Window_Close_Client();

@@ -2,6 +2,7 @@
 // settings at once and, while a peer is connected, tells the peer the rule choices.
 #include "game/globals.h"
 #include "net/connection.h"
+#include "net/rules_window.h"
 #include "net/send.h"
 #include "ui/form_set.h"
 
@@ -115,7 +116,7 @@ void TFormSet::Panel10Click() {
 
 void TFormSet::Rule_Box_Click(int32_t place, bool on, int32_t message_base) {
   ::Set_Rule_Digit(place, on);
-  if (Connected) Send_To_Peer(QString::number(message_base + (on ? 1 : 0)));
+  if (Connected) Send_Rule_Box(message_base, on);
 }
 
 void TFormSet::CheckBox1Click() {
@@ -153,7 +154,7 @@ void TFormSet::CheckBox10Click() {
 
 void TFormSet::CheckBox7Click() {
   Set_HuiQi = CheckBox7->isChecked();
-  if (Connected) Send_To_Peer(Set_HuiQi ? QStringLiteral("71") : QStringLiteral("70"));
+  if (Connected) Send_Undo_Setting(Set_HuiQi);
 }
 
 void TFormSet::CheckBox3Click() {
@@ -167,10 +168,10 @@ void TFormSet::ComboBox2Exit() {
   // A size chosen while connected counts at once, on both boards; any other text keeps it.
   const int32_t size = Board_Size_Of(ComboBox2->currentText());
   if (size != 0) MAX = size;
-  Send_To_Peer(QString::number(MAX));
+  Send_Board_Size(MAX);
 }
 
 void TFormSet::FormClose() {
-  if (Connected && FormOpen) Send_To_Peer(QStringLiteral("99"));
+  if (Connected && FormOpen) Send_Rules_Agreed();
   FormOpen = false;
 }

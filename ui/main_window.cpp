@@ -7,10 +7,11 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
-#include "match/music.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/music.h"
 #include "ui/program_icon.h"
+#include "ui/window_hooks.h"
 #include "view/board_events.h"
 #include "view/geometry.h"
 #include "view/surface.h"
@@ -20,6 +21,7 @@ TMainForm *MainForm = nullptr;
 TMainForm::TMainForm() {
   // Handlers reached from FormCreate may already use the global.
   MainForm = this;
+  Install_Window_Hooks();
   setWindowTitle(QStringLiteral(" 苇 岚 五 子____< 连 珠 > "));
   setWindowIcon(Program_Icon());
   QPalette colours = palette();

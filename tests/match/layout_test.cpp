@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "match/control_state.h"
 #include "tests/match/main_window_fixture.h"
+#include "ui/control_state.h"
 
 namespace {
 

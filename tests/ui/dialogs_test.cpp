@@ -1,5 +1,5 @@
 // The real dialogs behind the dialog table: answers come back as the callers expect them.
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "game/globals.h"
 #include "match/computer_turn.h"
-#include "match/control_state.h"
 #include "match/time_of_day.h"
+#include "ui/control_state.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The music: "music.mid" from the current folder or else the installed copy, played again each
 // time it ends while music is wanted, and switched with the sounds by "勤".
-#include "match/music.h"
+#include "ui/music.h"
 
 #include <QFile>
 

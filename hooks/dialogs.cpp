@@ -1,21 +1,27 @@
 // The real dialogs. Each belongs to the window it is asked from (the modal window on top, or the
 // main window), so that it is transient for it and no window manager can put it behind.
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
-#include "ui/main_window.h"
-
 namespace {
+
+// The program's one main window, or none.
+QWidget *Main_Window() {
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow *>(window) != nullptr) return window;
+  return nullptr;
+}
 
 // The active window is no owner to rely on: with the program in the background, or on a
 // display without a window manager, there is none, and the dialog would belong to no window.
 QWidget *Dialog_Owner() {
   if (QWidget *modal = QApplication::activeModalWidget()) return modal;
-  if (MainForm != nullptr) return MainForm;
+  if (QWidget *main = Main_Window()) return main;
   return QApplication::activeWindow();
 }
 
@@ -73,8 +79,9 @@ Dialog_Functions Real_Dialogs() {
   real.show_modal = [](QDialog &window) {
     // The program's own windows are made with the main window as parent; one made without is
     // given it, for the same reason as the dialogs above.
-    if (window.parentWidget() == nullptr && MainForm != nullptr)
-      window.setParent(MainForm, window.windowFlags());
+    QWidget *main = Main_Window();
+    if (window.parentWidget() == nullptr && main != nullptr)
+      window.setParent(main, window.windowFlags());
     return window.exec();
   };
   return real;

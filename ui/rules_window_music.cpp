@@ -1,8 +1,13 @@
-// The sound switch's step in the rules and options window: the rules window ticks its two
-// boxes, "落子声音" and "背景音乐", here.
+// The link between the rules and options window and the music, both ways: the window's music
+// box sets the music, and the sound switch "勤" ticks the window's two sound boxes.
 #include "game/globals.h"
-#include "match/music.h"
 #include "ui/form_set.h"
+#include "ui/music.h"
+
+void Rules_Window_Music_Changed() {
+  Set_Music = FormSet->CheckBox10->isChecked();
+  Follow_Music_Setting();
+}
 
 void Show_Sound_Settings_In_Rules_Window() {
   // A tick that really changes runs its box's handler, which sets the same setting again and
