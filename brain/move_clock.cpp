@@ -13,10 +13,11 @@ using std::chrono::milliseconds;
 // forcing pairs.
 const int32_t LOWER_LEVELS[] = {90, 80, 70, 60};
 
-// Part of every limit is kept back for writing the answer and for the manager's own reading
-// of its clock, which runs a little behind the brain's.
+// Part of every limit is kept back for the way of the request and the answer between the
+// manager and the brain: on a busy machine each process may wait a few milliseconds for a
+// processor, so the margin grows with the limit, up to a tenth of a second.
 Brain_Duration Margin(int64_t limit_ms) {
-  return milliseconds(2 + limit_ms / 6);
+  return milliseconds(3 + std::min<int64_t>(limit_ms / 5, 100));
 }
 
 // The own moves the rest of the match is planned for: about a third of the empty crossings,

@@ -87,7 +87,8 @@ class TMainForm : public QMainWindow {
   void Panel16Click();
   void N6Click();
 
-  // Information windows, music and sound (ui/info_handlers.cpp, music.cpp): the menu items that
+  // Information windows, music and sound (ui/info_handlers.cpp, music.cpp,
+  // rules_window_music.cpp): the menu items that
   // open the windows, the end of a play command of the music, and the sound switch "勤".
   void N3Click();
   void N5Click();
