@@ -133,6 +133,8 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
+  // Tab reaches every panel that does something, Space or Return presses it.
+  void Make_Keyboard_Reachable();
   // The handlers of match control on their controls.
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
