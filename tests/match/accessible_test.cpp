@@ -95,6 +95,14 @@ TEST_F(Screen_Reader, EverySidePanelIsFoundByItsCaptionWithItsHintAndCanBePresse
     EXPECT_EQ(found[0]->text(QAccessible::Description), QString::fromUtf8(c.hint)) << c.caption;
     EXPECT_TRUE(found[0]->state().focusable) << c.caption;
   }
+  // Nothing the keyboard reaches is unnamed, the chat controls without a caption included.
+  for (QAccessibleInterface *iface : Tree()) {
+    if (!iface->state().focusable || iface->role() == QAccessible::Cell) continue;
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+        << iface->object()->metaObject()->className();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(MainForm->CheckBox1)->text(QAccessible::Name),
+            QStringLiteral("开/关对话框"));
   // The reader's press is the panel's click: "为" moves the board right.
   QAccessibleInterface *right = Named(QStringLiteral("为")).front();
   ASSERT_NE(right->actionInterface(), nullptr);

@@ -207,6 +207,15 @@ TEST_F(Keyboard_Play, TabReachesTheBoardAndEveryPanelThatActsAndKeysPressThem) {
   f.Panel15->setFocus(Qt::TabFocusReason);
   QTest::keyClick(f.Panel15, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Left_Va, left);
+  // Return ticks the first-move box as Space does; Return on "开 始" starts the game.
+  f.CheckBox->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(f.CheckBox->isChecked());
+  Key(Qt::Key_Space);
+  EXPECT_FALSE(f.CheckBox->isChecked());
+  f.S_Button->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(InTheWork, 1);
   const int32_t style = Kind_Va;
   f.Message_P->setFocus(Qt::TabFocusReason);
   Key(Qt::Key_Return);
