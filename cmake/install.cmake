@@ -19,6 +19,13 @@ set(WEILAN_PACKAGE_CONTACT ${WEILAN_MAINTAINER})
 # The program finds its installed data relative to its own folder, wherever the prefix is.
 file(RELATIVE_PATH data_from_program /prefix/${WEILAN_PROGRAM_DIR} /prefix/${WEILAN_DATA_DIR})
 target_compile_definitions(weilan_match PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_from_program}")
+# The program built here lies in a folder of its own as it lies installed, with the tune where the
+# installed program finds it, so ./run can start it in the player's folder and it still plays.
+# The folder is deeper than the test programs', which must not find the tune.
+set(WEILAN_STAGED ${CMAKE_BINARY_DIR}/staged)
+set_target_properties(weilan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEILAN_STAGED}/${WEILAN_PROGRAM_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/assets/music.mid ${WEILAN_STAGED}/${WEILAN_DATA_DIR}/music.mid
+  COPYONLY)
 # The brain tells the managers the version of the package it came in.
 target_compile_definitions(pbrain-weilan PRIVATE WEILAN_VERSION="${WEILAN_VERSION}")
 
