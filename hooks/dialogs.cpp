@@ -1,16 +1,32 @@
-// The real dialogs, parented to the active window so that they stay above it.
+// The real dialogs, parented to the active or the main window so that they stay above it.
 #include "hooks/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
 
+// A title and a close box only: a window manager that is left to choose adds a minimise box,
+// and minimising a dialog can take the window it belongs to along.
+constexpr Qt::WindowFlags CLOSE_BOX_ONLY =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// The window the dialog belongs to: the active one, or else the program's main window, so that
+// the dialog stays above it and the window manager treats the two as one.
+QWidget *Dialog_Parent() {
+  if (QWidget *active = QApplication::activeWindow()) return active;
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qobject_cast<QMainWindow *>(window) != nullptr) return window;
+  return nullptr;
+}
+
 std::optional<QString> Run_File_Dialog(const File_Dialog_Request &request,
                                        QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+  QFileDialog dialog(Dialog_Parent(), request.title, request.folder);
+  dialog.setWindowFlags(CLOSE_BOX_ONLY);
   dialog.setAcceptMode(mode);
   // The open dialog too accepts the name of a file that does not exist.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -44,8 +60,8 @@ Dialog_Functions Real_Dialogs() {
   real.input_query = [](const QString &title, const QString &prompt,
                         const QString &initial) -> std::optional<QString> {
     bool confirmed = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, initial, &confirmed);
+    const QString text = QInputDialog::getText(Dialog_Parent(), title, prompt, QLineEdit::Normal,
+                                               initial, &confirmed, CLOSE_BOX_ONLY);
     if (!confirmed) return std::nullopt;
     return text;
   };
@@ -56,8 +72,8 @@ Dialog_Functions Real_Dialogs() {
     return Run_File_Dialog(request, QFileDialog::AcceptSave);
   };
   real.message_box = [](const QString &text, const QString &caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, Dialog_Parent(),
+                    CLOSE_BOX_ONLY);
     box.exec();
   };
   real.show_modal = [](QDialog &window) { return window.exec(); };
