@@ -6,6 +6,7 @@
 #include "match/sound/sound.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 void Clear_Marks_Above(int32_t above) {
   Drawing_Scope scope;

@@ -18,6 +18,7 @@
 #include "view/board_draw.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 namespace {
 

@@ -55,17 +55,17 @@ void Net_Endpoints::Connect_Events(QTcpSocket *socket, bool is_client) {
         [socket] {
           // The attempt may have failed or been dropped in between.
           if (socket->state() == QAbstractSocket::ConnectedState)
-            Socket_Handlers.ClientSocketConnect();
+            Socket_Handlers.client_connected();
         },
         Qt::QueuedConnection);
     connect(socket, &QTcpSocket::disconnected, this,
-            [this] { Report_Disconnect(&Socket_Events::ClientSocketDisconnect); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [] { Socket_Handlers.ClientSocketError(); });
+            [this] { Report_Disconnect(&Socket_Events::client_disconnected); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [] { Socket_Handlers.client_error(); });
   } else {
     connect(socket, &QTcpSocket::disconnected, this,
-            [this] { Report_Disconnect(&Socket_Events::ServerSocketClientDisconnect); });
+            [this] { Report_Disconnect(&Socket_Events::server_client_disconnected); });
     connect(socket, &QTcpSocket::errorOccurred, this,
-            [] { Socket_Handlers.ServerSocketClientError(); });
+            [] { Socket_Handlers.server_client_error(); });
   }
 }
 
@@ -127,13 +127,13 @@ void Net_Endpoints::Accept_Pending() {
     peer_reads.Forget();
     Low_Delay(socket);
     Connect_Events(socket, false);
-    Socket_Handlers.ServerSocketAccept();
+    Socket_Handlers.server_accepted();
     // Queued for the same reason as the client's connect handler; the peer may be gone by then.
     QMetaObject::invokeMethod(
         this,
         [peer = QPointer<QTcpSocket>(socket)] {
           if (peer != nullptr && peer->state() == QAbstractSocket::ConnectedState)
-            Socket_Handlers.ServerSocketClientConnect();
+            Socket_Handlers.server_client_connected();
         },
         Qt::QueuedConnection);
   }

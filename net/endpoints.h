@@ -17,13 +17,13 @@
 // Where the socket events and the received bytes go: the main window's socket handlers, which
 // the windows install at start-up, and the handler of the peer's messages.
 struct Socket_Events {
-  std::function<void()> ServerSocketAccept;
-  std::function<void()> ServerSocketClientConnect;
-  std::function<void()> ClientSocketConnect;
-  std::function<void()> ServerSocketClientDisconnect;
-  std::function<void()> ClientSocketDisconnect;
-  std::function<void()> ServerSocketClientError;
-  std::function<void()> ClientSocketError;
+  std::function<void()> server_accepted;
+  std::function<void()> server_client_connected;
+  std::function<void()> client_connected;
+  std::function<void()> server_client_disconnected;
+  std::function<void()> client_disconnected;
+  std::function<void()> server_client_error;
+  std::function<void()> client_error;
   std::function<void(const QByteArray &bytes)> received;
 };
 

@@ -40,6 +40,7 @@ TMainForm::TMainForm() {
   Connect_Settings_Controls();
   Connect_Net_Controls();
   Connect_Saved_Game_Controls();
+  Make_Keyboard_Reachable();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);
@@ -55,7 +56,7 @@ TMainForm::TMainForm() {
   resize(MAIN_WINDOW_DESIGN_SIZE);
   Surface.window_colour = SILVER;
   Surface.image.fill(SILVER);
-  Surface.changed = [this] { Client->update(); };
+  Surface.changed = [this] { Client->Surface_Changed(); };
   FormCreate();
 }
 

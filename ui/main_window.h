@@ -87,7 +87,8 @@ class TMainForm : public QMainWindow {
   void Panel16Click();
   void N6Click();
 
-  // Information windows, music and sound (ui/info_handlers.cpp, music.cpp): the menu items that
+  // Information windows, music and sound (ui/info_handlers.cpp, music.cpp,
+  // rules_window_music.cpp): the menu items that
   // open the windows, the end of a play command of the music, and the sound switch "勤".
   void N3Click();
   void N5Click();
@@ -132,6 +133,8 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
+  // Tab reaches every panel that does something, Space or Return presses it.
+  void Make_Keyboard_Reachable();
   // The handlers of match control on their controls.
   void Connect_Match_Controls();
   void Connect_Clock_Controls();

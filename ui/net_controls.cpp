@@ -14,10 +14,14 @@ void TMainForm::Connect_Net_Controls() {
   Memo2->setMaximumBlockCount(CHAT_LOG_LINES);
   // The socket events reach the handlers through the window in being when they come.
   Socket_Handlers = {
-      [] { MainForm->ServerSocketAccept(); },     [] { MainForm->ServerSocketClientConnect(); },
-      [] { MainForm->ClientSocketConnect(); },    [] { MainForm->ServerSocketClientDisconnect(); },
-      [] { MainForm->ClientSocketDisconnect(); }, [] { MainForm->ServerSocketClientError(); },
-      [] { MainForm->ClientSocketError(); },      Handle_Received_Bytes,
+      .server_accepted = [] { MainForm->ServerSocketAccept(); },
+      .server_client_connected = [] { MainForm->ServerSocketClientConnect(); },
+      .client_connected = [] { MainForm->ClientSocketConnect(); },
+      .server_client_disconnected = [] { MainForm->ServerSocketClientDisconnect(); },
+      .client_disconnected = [] { MainForm->ClientSocketDisconnect(); },
+      .server_client_error = [] { MainForm->ServerSocketClientError(); },
+      .client_error = [] { MainForm->ClientSocketError(); },
+      .received = Handle_Received_Bytes,
   };
   connect(Panel5, &Panel::clicked, this, &TMainForm::Panel5Click);
   connect(Panel6, &Panel::clicked, this, &TMainForm::Panel6Click);

@@ -32,6 +32,72 @@ void Move_Top(QWidget *control, int top) {
   control->move(control->x(), top);
 }
 
+// While no game runs the start controls swing gently; during a game they stand still.
+void Swing_Start_Controls(TMainForm &form) {
+  if (InTheWork == 0) {
+    Move_Left(form.S_Button, 103 + (20 - ZG_Rdm2));
+    Move_Left(form.CheckBox, 103 + ZG_Rdm2);
+    Move_Top(form.Panel17, 213 + ZG_Rdm2);
+  } else {
+    Move_Left(form.S_Button, form.Panel9->x() + 4);
+    Move_Left(form.CheckBox, form.Panel9->x() + 4);
+    Move_Top(form.Panel17, form.Panel9->y());
+  }
+}
+
+// The two status lines: the step and the score of the play mode, now and then the time of day or
+// the program's two lines.
+void Show_Status_Lines(TMainForm &form) {
+  const int32_t pairs = (step + 1 + InTheWork) / 2;
+  if (Set_JiBie == 0) {
+    form.Step_Panel->Set_Caption(QStringLiteral("第 %1 步").arg(pairs));
+    form.tot_P->Set_Caption(QStringLiteral(" 黑比白= %1:%2").arg(ying).arg(shu));
+  } else if (Set_JiBie < 0 && !Connected) {
+    form.Step_Panel->Set_Caption(QStringLiteral("等待别人加入..."));
+    form.tot_P->Set_Caption(QStringLiteral("点\"无\"取消等待!"));
+  } else {
+    form.Step_Panel->Set_Caption(
+        QStringLiteral("第%1步难度:%2").arg(pairs).arg(std::abs(Set_JiBie)));
+    form.tot_P->Set_Caption(QStringLiteral("%1胜%2负,积%3分").arg(ying).arg(shu).arg(tot));
+  }
+  if (ZG_Rdm % 50 > 44)
+    form.tot_P->Set_Caption(QStringLiteral("现在是") + Time_Text(Time_Of_Day()));
+  if (ZG_Rdm % 20 > 17) {
+    form.Step_Panel->Set_Caption(QStringLiteral("小小五子游戏"));
+    form.tot_P->Set_Caption(QStringLiteral("献给天下棋才"));
+  }
+}
+
+// The start button says what pressing it would mean.
+void Show_Start_Button_Caption(TMainForm &form) {
+  const bool running = InTheWork == 1;
+  if (running && step > MAX * MAX * 2 / 3)
+    form.S_Button->setText(QStringLiteral("议和?"));
+  else if (running && step > 3)
+    form.S_Button->setText(Set_JiBie == 0 ? QStringLiteral("议和?") : QStringLiteral("认输?"));
+  else
+    form.S_Button->setText(QStringLiteral("开 始"));
+}
+
+// CheckBox, Panel19 and Panel20 share one spot; each follows the start button's visibility, so
+// all three go with the side controls.
+void Show_Shared_Spot(TMainForm &form) {
+  const bool side_shown = Shown(form.S_Button);
+  const bool running = InTheWork == 1;
+  const bool undo_offered = step > 3 && Set_HuiQi && running;
+  if (Set_JiBie == 0) {
+    form.Panel19->setVisible(undo_offered && side_shown);
+    form.Panel20->setVisible(!Shown(form.Panel19) && side_shown);
+  } else {
+    if (undo_offered)
+      form.Panel19->setVisible(side_shown);
+    else if (step < 4 || !running)
+      form.Panel19->hide();
+    form.Panel20->hide();
+  }
+  form.CheckBox->setVisible(!Shown(form.Panel19) && !Shown(form.Panel20) && side_shown);
+}
+
 }  // namespace
 
 void TMainForm::Connect_Clock_Controls() {
@@ -46,37 +112,12 @@ void TMainForm::Timer1Timer() {
   if (ZG_Rdm2 == 0) ZG_Rdm2d = 1;
   if (ZG_Rdm2 == 20) ZG_Rdm2d = -1;
   ZG_Rdm2 += ZG_Rdm2d;
+  Swing_Start_Controls(*this);
 
-  // While no game runs the start controls swing gently; during a game they stand still.
-  if (InTheWork == 0) {
-    Move_Left(S_Button, 103 + (20 - ZG_Rdm2));
-    Move_Left(CheckBox, 103 + ZG_Rdm2);
-    Move_Top(Panel17, 213 + ZG_Rdm2);
-  } else {
-    Move_Left(S_Button, Panel9->x() + 4);
-    Move_Left(CheckBox, Panel9->x() + 4);
-    Move_Top(Panel17, Panel9->y());
-  }
-
+  // The rest follows on every sixth tick.
   if (ZG_Rdm2 % 6 != 0) return;
   ZG_Rdm = (ZG_Rdm + 1) % 200;
-
-  const int32_t pairs = (step + 1 + InTheWork) / 2;
-  if (Set_JiBie == 0) {
-    Step_Panel->Set_Caption(QStringLiteral("第 %1 步").arg(pairs));
-    tot_P->Set_Caption(QStringLiteral(" 黑比白= %1:%2").arg(ying).arg(shu));
-  } else if (Set_JiBie < 0 && !Connected) {
-    Step_Panel->Set_Caption(QStringLiteral("等待别人加入..."));
-    tot_P->Set_Caption(QStringLiteral("点\"无\"取消等待!"));
-  } else {
-    Step_Panel->Set_Caption(QStringLiteral("第%1步难度:%2").arg(pairs).arg(std::abs(Set_JiBie)));
-    tot_P->Set_Caption(QStringLiteral("%1胜%2负,积%3分").arg(ying).arg(shu).arg(tot));
-  }
-  if (ZG_Rdm % 50 > 44) tot_P->Set_Caption(QStringLiteral("现在是") + Time_Text(Time_Of_Day()));
-  if (ZG_Rdm % 20 > 17) {
-    Step_Panel->Set_Caption(QStringLiteral("小小五子游戏"));
-    tot_P->Set_Caption(QStringLiteral("献给天下棋才"));
-  }
+  Show_Status_Lines(*this);
 
   if (ZG_Rdm == AUTOMATIC_START && Shown(Panel12)) {
     Panel12->Set_Caption(QString());
@@ -89,30 +130,8 @@ void TMainForm::Timer1Timer() {
   Edit1->setVisible(chat);
   Memo2->setVisible(chat);
 
-  // The start button says what pressing it would mean.
-  const bool running = InTheWork == 1;
-  if (running && step > MAX * MAX * 2 / 3)
-    S_Button->setText(QStringLiteral("议和?"));
-  else if (running && step > 3)
-    S_Button->setText(Set_JiBie == 0 ? QStringLiteral("议和?") : QStringLiteral("认输?"));
-  else
-    S_Button->setText(QStringLiteral("开 始"));
-
-  // CheckBox, Panel19 and Panel20 share one spot; each follows the start button's visibility,
-  // so all three go with the side controls.
-  const bool side_shown = Shown(S_Button);
-  const bool undo_offered = step > 3 && Set_HuiQi && running;
-  if (Set_JiBie == 0) {
-    Panel19->setVisible(undo_offered && side_shown);
-    Panel20->setVisible(!Shown(Panel19) && side_shown);
-  } else {
-    if (undo_offered)
-      Panel19->setVisible(side_shown);
-    else if (step < 4 || !running)
-      Panel19->hide();
-    Panel20->hide();
-  }
-  CheckBox->setVisible(!Shown(Panel19) && !Shown(Panel20) && side_shown);
+  Show_Start_Button_Caption(*this);
+  Show_Shared_Spot(*this);
 }
 
 void TMainForm::tot_PClick() {

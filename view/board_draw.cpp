@@ -8,6 +8,7 @@
 #include "game/on_board.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 #include "view/surface.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "ui/control_state.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 namespace {
 
