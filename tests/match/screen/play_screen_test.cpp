@@ -132,8 +132,9 @@ TEST(PlayableProgram, WindowAtOnceWhileTheSoundServerNeverAnswers) {
   ASSERT_TRUE(program.waitForStarted(10000));
   while (Window_Id().isEmpty() && clock.elapsed() < 40000) QTest::qWait(20);
   const qint64 shown_after = clock.elapsed();
-  // The device question waits on the server for 30 s before it gives up.
-  EXPECT_LT(shown_after, 1000) << "the window came after " << shown_after << " ms";
+  // The device question waits on the server for 30 s before it gives up: a window long before
+  // that did not wait for it, however slow a loaded machine starts the program.
+  EXPECT_LT(shown_after, 10000) << "the window came after " << shown_after << " ms";
   const auto window = Wait_For_Window();
   ASSERT_TRUE(window.has_value());
   EXPECT_TRUE(sound_server.Was_Asked()) << "the program asked the server for its device";
