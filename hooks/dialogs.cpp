@@ -10,6 +10,11 @@
 
 namespace {
 
+// A title and a close box only: a window manager that is left to choose adds a minimise box,
+// and minimising a dialog can take the window it belongs to along.
+constexpr Qt::WindowFlags CLOSE_BOX_ONLY =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // The program's one main window, or none.
 QWidget *Main_Window() {
   for (QWidget *window : QApplication::topLevelWidgets())
@@ -28,6 +33,7 @@ QWidget *Dialog_Owner() {
 std::optional<QString> Run_File_Dialog(const File_Dialog_Request &request,
                                        QFileDialog::AcceptMode mode) {
   QFileDialog dialog(Dialog_Owner(), request.title, request.folder);
+  dialog.setWindowFlags(CLOSE_BOX_ONLY);
   dialog.setAcceptMode(mode);
   // The open dialog too accepts the name of a file that does not exist.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -62,7 +68,7 @@ Dialog_Functions Real_Dialogs() {
                         const QString &initial) -> std::optional<QString> {
     bool confirmed = false;
     const QString text = QInputDialog::getText(Dialog_Owner(), title, prompt, QLineEdit::Normal,
-                                               initial, &confirmed);
+                                               initial, &confirmed, CLOSE_BOX_ONLY);
     if (!confirmed) return std::nullopt;
     return text;
   };
@@ -73,7 +79,8 @@ Dialog_Functions Real_Dialogs() {
     return Run_File_Dialog(request, QFileDialog::AcceptSave);
   };
   real.message_box = [](const QString &text, const QString &caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, Dialog_Owner());
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, Dialog_Owner(),
+                    CLOSE_BOX_ONLY);
     box.exec();
   };
   real.show_modal = [](QDialog &window) {

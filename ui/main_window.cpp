@@ -53,7 +53,7 @@ TMainForm::TMainForm() {
   connect(Client, &Board_Area::resized, this, [this] { Panel12->setGeometry(Client->rect()); });
 
   move(74, 52);
-  resize(699, 476);
+  resize(MAIN_WINDOW_DESIGN_SIZE);
   Surface.window_colour = SILVER;
   Surface.image.fill(SILVER);
   Surface.changed = [this] { Client->Surface_Changed(); };
