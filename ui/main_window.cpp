@@ -40,6 +40,7 @@ TMainForm::TMainForm() {
   Connect_Settings_Controls();
   Connect_Net_Controls();
   Connect_Saved_Game_Controls();
+  Make_Keyboard_Reachable();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);
@@ -52,10 +53,10 @@ TMainForm::TMainForm() {
   connect(Client, &Board_Area::resized, this, [this] { Panel12->setGeometry(Client->rect()); });
 
   move(74, 52);
-  resize(699, 476);
+  resize(MAIN_WINDOW_DESIGN_SIZE);
   Surface.window_colour = SILVER;
   Surface.image.fill(SILVER);
-  Surface.changed = [this] { Client->update(); };
+  Surface.changed = [this] { Client->Surface_Changed(); };
   FormCreate();
 }
 

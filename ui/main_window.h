@@ -133,6 +133,8 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
+  // Tab reaches every panel that does something, Space or Return presses it.
+  void Make_Keyboard_Reachable();
   // The handlers of match control on their controls.
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
@@ -148,9 +150,16 @@ class TMainForm : public QMainWindow {
   void Show_Side_Controls(bool shown);
   void Make_Normal_Window();
   void Set_Outer_Size(int width, int height);
+  // Sizes the window for the whole board and its frame, with room to the right of the frame and
+  // below it, and for the side controls shown; the outer height is at least scale_height, the
+  // height that keeps the board's scale on a large board (ui/board_fit.cpp).
+  void Fit_Window_To_Board(int room_right, int room_below, int scale_height);
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;
 };
 
 extern TMainForm *MainForm;
+
+// The main window's design size, before anything maximizes it.
+inline constexpr QSize MAIN_WINDOW_DESIGN_SIZE{699, 476};
