@@ -157,20 +157,26 @@ std::vector<char> Organ_Beat() {
 
 // Leaves out only what the server puts in when a stream runs dry, a run of exact zeros; music
 // that sounds is never that quiet on both channels for so long.
-std::vector<Frame> Without_Dry_Runs(const std::vector<Frame> &frames) {
+struct Heard_Music {
+  std::vector<Frame> frames;
+  // Where in `frames` the stream had run dry.
+  std::vector<size_t> dry;
+};
+Heard_Music Without_Dry_Runs(const std::vector<Frame> &frames) {
   constexpr size_t Dry_Run = 32;
-  std::vector<Frame> kept;
+  Heard_Music heard;
   size_t zeros = 0;
   for (Frame f : frames) {
     if (f == Frame{0, 0}) {
       ++zeros;
       continue;
     }
-    if (zeros > 0 && zeros < Dry_Run) kept.insert(kept.end(), zeros, Frame{0, 0});
+    if (zeros >= Dry_Run && !heard.frames.empty()) heard.dry.push_back(heard.frames.size());
+    if (zeros > 0 && zeros < Dry_Run) heard.frames.insert(heard.frames.end(), zeros, Frame{0, 0});
     zeros = 0;
-    kept.push_back(f);
+    heard.frames.push_back(f);
   }
-  return kept;
+  return heard;
 }
 
 // The loudest sample of each 5 ms.
@@ -201,7 +207,8 @@ std::vector<size_t> Onsets(const std::vector<int> &envelope) {
 
 // Each note as heard against the same note rendered straight: its start after the one before it
 // (the tempo) and its quietest moment while it is held (a break). Returns what differed.
-std::string Compare_Beat(const std::vector<int> &heard, const std::vector<int> &want) {
+std::string Compare_Beat(const Heard_Music &music, const std::vector<int> &want) {
+  const std::vector<int> heard = Envelope(music.frames);
   const std::vector<size_t> heard_onsets = Onsets(heard);
   const std::vector<size_t> want_onsets = Onsets(want);
   if (heard_onsets.size() != want_onsets.size()) {
@@ -214,12 +221,16 @@ std::string Compare_Beat(const std::vector<int> &heard, const std::vector<int> &
   std::string out;
   for (size_t n = 0; n < want_onsets.size(); ++n) {
     if (n > 0) {
-      // A beat within a twentieth of its length keeps the tempo; what a stall costs stays
-      // inside that, as the server drops a few milliseconds when it plays again after running
-      // dry. Two consumers taking turns at the mixer make the beat about half as long.
+      // An onset is found to a window on either side, so two windows apart is a change of
+      // tempo. Where the stream ran dry the server may drop what it had already asked for, at
+      // most the output's buffer of a tenth of a second (20 windows), never more, and nothing
+      // elsewhere. Two consumers taking turns at the mixer halve the beat all through.
       const auto a = static_cast<long>(heard_onsets[n] - heard_onsets[n - 1]);
       const auto b = static_cast<long>(want_onsets[n] - want_onsets[n - 1]);
-      if (std::abs(a - b) > b / 20) {
+      const bool ran_dry = std::any_of(music.dry.begin(), music.dry.end(), [&](size_t at) {
+        return at / Window >= heard_onsets[n - 1] && at / Window <= heard_onsets[n];
+      });
+      if (a > b + 2 || a < b - (ran_dry ? 22 : 2)) {
         out += "note " + std::to_string(n + 1) + " came " + std::to_string(a * 5) +
                " ms after the one before it, not " + std::to_string(b * 5) + " ms; ";
       }
@@ -328,9 +339,10 @@ TEST_F(SoundServer, TheMusicKeepsItsTempoThroughStalls) {
     const auto frames = Frames(tail);
     reference.insert(reference.end(), frames.begin(), frames.end());
   }
-  const std::vector<int> want = Envelope(Without_Dry_Runs(reference));
+  const Heard_Music straight = Without_Dry_Runs(reference);
+  const std::vector<int> want = Envelope(straight.frames);
   ASSERT_EQ(Onsets(want).size(), static_cast<size_t>(Beat_Notes));
-  ASSERT_EQ(Compare_Beat(want, want), "");
+  ASSERT_EQ(Compare_Beat(straight, want), "");
 
   Music_Player music;
   QSignalSpy ended(&music, &Music_Player::Finished);
@@ -342,8 +354,7 @@ TEST_F(SoundServer, TheMusicKeepsItsTempoThroughStalls) {
   }
   ASSERT_TRUE(ended.wait(20000)) << "the music never ended";
   Wait(1000);
-  const std::vector<int> heard = Envelope(Without_Dry_Runs(Frames(server->Stop_Recording())));
-  EXPECT_EQ(Compare_Beat(heard, want), "");
+  EXPECT_EQ(Compare_Beat(Without_Dry_Runs(Frames(server->Stop_Recording())), want), "");
 }
 
 }  // namespace
