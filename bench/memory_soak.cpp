@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -63,16 +65,23 @@ void Press_Empty_Crossing() {
   MainForm->FormMouseDown(Qt::LeftButton, Crossing_X(code / 100), Crossing_Y(code % 100));
 }
 
+// Games as a person plays them: presses, now and then an undo, one game in ten given up by a
+// new game before its end; the clock's tick runs between the moves.
 void Play_Games(long games) {
-  MainForm->Timer1->stop();
   QElapsedTimer clock;
   clock.start();
   Report("games", 0, 0);
   for (long game = 1; game <= games; ++game) {
     MainForm->S_ButtonClick();
-    for (int presses = 0; InTheWork == 1 && presses < 1000; ++presses) Press_Empty_Crossing();
-    QCoreApplication::processEvents();
-    if (game % 500 == 0) Report("games", game, clock.elapsed() / 1000.0);
+    const bool give_up = chance() % 10 == 0;
+    for (int presses = 0; InTheWork == 1 && presses < 1000; ++presses) {
+      if (give_up && presses == 6) break;
+      if (chance() % 8 == 0) MainForm->Panel19Click();
+      Press_Empty_Crossing();
+      MainForm->Timer1Timer();
+      QCoreApplication::processEvents();
+    }
+    if (game % 1000 == 0) Report("games", game, clock.elapsed() / 1000.0);
   }
 }
 
@@ -176,9 +185,28 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   Sound_Output sound_output(Program_Mixer());
-  // A window shown modally is looked at for a moment and closed, as a person closes it.
+  // A window shown modally is looked at for a moment: a few of its controls are clicked and it
+  // is closed, with its changes taken or not, as a person does.
   Dialogs.show_modal = [](QDialog &window) {
-    QTimer::singleShot(150, &window, [&window] { window.reject(); });
+    QTimer::singleShot(150, &window, [&window] {
+      std::vector<QWidget *> controls;
+      for (QWidget *w : window.findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<Panel *>(w) ||
+                               qobject_cast<QComboBox *>(w) || qobject_cast<QScrollBar *>(w)))
+          controls.push_back(w);
+      for (int n = chance() % 4; n > 0 && !controls.empty() && window.isVisible(); --n) {
+        QWidget *control = controls[chance() % controls.size()];
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+          list->setCurrentIndex(static_cast<int>(chance() % std::max(1, list->count())));
+        } else if (auto *bar = qobject_cast<QScrollBar *>(control)) {
+          bar->setValue(bar->minimum() +
+                        static_cast<int>(chance() % (bar->maximum() - bar->minimum() + 1)));
+        } else {
+          QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        }
+      }
+      if (window.isVisible()) chance() % 2 == 0 ? window.accept() : window.reject();
+    });
     return window.exec();
   };
   Dialogs.message_box = [](const QString &, const QString &) {};
