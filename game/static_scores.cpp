@@ -3,6 +3,8 @@
 #include "game/static_scores.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/globals.h"
@@ -74,6 +76,34 @@ void Update_Proximity() {
     }
   }
 }
+
+#ifdef WEILAN_SELF_CHECK
+// The self-check of the sanitized build: the kept sums against a fresh count of the board.
+void Check_Proximity() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      for (int32_t colour = 0; colour < 2; ++colour) {
+        int32_t fresh = 0;
+        for (int32_t dr = -2; dr <= 2; ++dr) {
+          for (int32_t dl = -2; dl <= 2; ++dl) {
+            if ((dr == 0 && dl == 0) || QiZi[Row + dr][Line + dl] != colour) continue;
+            const bool near = dr >= -1 && dr <= 1 && dl >= -1 && dl <= 1;
+            fresh += near ? 2 * FFFF : 2 * GGGG;
+          }
+        }
+        if (proximity.sum[colour][Row][Line] == fresh) continue;
+        std::fprintf(stderr,
+                     "kept table differs from a fresh build: proximity of colour %d at (%d,%d) "
+                     "on %d lines: kept %d, fresh %d\n",
+                     static_cast<int>(colour), static_cast<int>(Row), static_cast<int>(Line),
+                     static_cast<int>(MAX), static_cast<int>(proximity.sum[colour][Row][Line]),
+                     static_cast<int>(fresh));
+        std::abort();
+      }
+    }
+  }
+}
+#endif
 
 // The score of one crossing's threats for the side that owns `table`, by the counts the
 // detectors left for its trial stone.
@@ -154,6 +184,9 @@ void c_initFen_AND_CerterFen() {
 
 void c_LaJiFen() {
   Update_Proximity();
+#ifdef WEILAN_SELF_CHECK
+  Check_Proximity();
+#endif
   const auto &own = proximity.sum[1 - isfirst];
   const auto &opposing = proximity.sum[isfirst];
   const int32_t lines = MAX;

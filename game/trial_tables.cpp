@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -123,6 +125,14 @@ Colour_State states[2];
 Colour_State *state = &states[0];
 int32_t prepared = BLACK;
 
+#ifdef WEILAN_SELF_CHECK
+// The crossings of the last update (-1: a fresh build), shown with the board when a kept table
+// differs from a fresh build.
+constexpr int32_t MOST_CHANGES_SHOWN = 24;
+Crossing last_changed[MOST_CHANGES_SHOWN];
+int32_t last_changes = -1;
+#endif
+
 constexpr std::array<int32_t, 11> Power_Of_Three = [] {
   std::array<int32_t, 11> power{};
   power[0] = 1;
@@ -167,6 +177,18 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
     if (!On_Board(Row, Line)) return;
     index = (index - out) / 3 + Digit(Row + 5 * d.dr, Line + 5 * d.dl) * TOP_DIGIT;
   }
+}
+
+// The three counters' results for a trial stone, read from the crossing's four windows.
+Threes Threes_Of_Windows(Colour_State &s, int32_t Row, int32_t Line) {
+  uint32_t live = 0, split = 0, own = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(s.window(i, Row, Line))];
+    live |= (hits & 7u) << (3 * i);
+    split |= (hits >> 3 & 15u) << (4 * i);
+    own |= hits >> 7;
+  }
+  return {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
 }
 
 // Marks (or clears) the five point as trial n of every crossing n steps back from it.
@@ -215,6 +237,9 @@ void Unlist_Five_Point(int32_t Row, int32_t Line) {
 }
 
 void Build() {
+#ifdef WEILAN_SELF_CHECK
+  if (state == &states[0] || state == &states[1]) last_changes = -1;
+#endif
   Colour_State &s = *state;
   s.built = true;
   s.lines = MAX;
@@ -351,7 +376,7 @@ void Update(const Crossing *changed, int32_t count) {
       const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
       const uint8_t back =
           Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
-      if (back == s.run(YRow, YLine).back[i]) break;
+      if (back == s.run(YRow, YLine).back[i]) continue;
       s.run(YRow, YLine).back[i] = back;
       runs_changed(YRow, YLine, i);
     }
@@ -363,7 +388,7 @@ void Update(const Crossing *changed, int32_t count) {
       const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
       const uint8_t ahead =
           Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
-      if (ahead == s.run(YRow, YLine).ahead[i]) break;
+      if (ahead == s.run(YRow, YLine).ahead[i]) continue;
       s.run(YRow, YLine).ahead[i] = ahead;
       runs_changed(YRow, YLine, i);
     }
@@ -483,6 +508,8 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
 
 // Counts the fours of a trial stone afresh and marks the trials it read; out of line, so that
 // the kept results are read without its frame.
+void Bring_Up_To_Date();
+
 [[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
   state->result(Row, Line) = Compute(Row, Line, &state->readers(Row, Line));
 }
@@ -494,11 +521,108 @@ bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
   return own == 0 && state->near_fives(Row, Line) == 0;
 }
 
+#ifdef WEILAN_SELF_CHECK
+// The self-check of the sanitized build: every kept table of the prepared colour against a
+// fresh build of the same board, crossing by crossing; the first difference stops the program.
+[[noreturn]] void Kept_Table_Differs(const char *table, int32_t Row, int32_t Line, int64_t kept,
+                                     int64_t fresh) {
+  // The board line by line, Row across: x black, o white, . empty, D dead, ? the rest.
+  for (int32_t L = 1; L <= MAX; ++L) {
+    for (int32_t R = 1; R <= MAX; ++R) {
+      const int32_t code = QiZi[R][L];
+      std::fputc(code == BLACK   ? 'x'
+                 : code == WHITE ? 'o'
+                 : code == EMPTY ? '.'
+                 : code == DEAD  ? 'D'
+                                 : '?',
+                 stderr);
+    }
+    std::fputc('\n', stderr);
+  }
+  std::fprintf(stderr, "the last update changed %d crossings:", static_cast<int>(last_changes));
+  for (int32_t n = 0; n < last_changes; ++n)
+    std::fprintf(stderr, " (%d,%d)", static_cast<int>(last_changed[n].Row),
+                 static_cast<int>(last_changed[n].Line));
+  std::fputc('\n', stderr);
+  std::fprintf(stderr,
+               "kept table differs from a fresh build: %s of colour %d at (%d,%d) on %d lines: "
+               "kept %lld, fresh %lld\n",
+               table, static_cast<int>(prepared), static_cast<int>(Row), static_cast<int>(Line),
+               static_cast<int>(MAX), static_cast<long long>(kept), static_cast<long long>(fresh));
+  std::abort();
+}
+
+void Check_Against_Fresh_Build() {
+  static Colour_State fresh;
+  static uint32_t scratch_readers[SPARE_CELLS * SPARE_CELLS];
+  Colour_State &kept = *state;
+  state = &fresh;
+  Build();
+  state = &kept;
+  auto same = [](const char *table, int32_t Row, int32_t Line, int64_t a, int64_t b) {
+    if (a != b) Kept_Table_Differs(table, Row, Line, a, b);
+  };
+  same("rule", 0, 0, kept.overline, fresh.overline);
+  same("size", 0, 0, kept.lines, fresh.lines);
+  for (int32_t Row = -4; Row <= MAX + 5; ++Row)
+    for (int32_t Line = -4; Line <= MAX + 5; ++Line)
+      same("board", Row, Line, kept.seen(Row, Line), fresh.seen(Row, Line));
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      const Runs &a = kept.run(Row, Line), &b = fresh.run(Row, Line);
+      for (std::size_t i = 0; i < 4; ++i) {
+        static constexpr const char *back[4] = {"run back 100", "run back 200", "run back 300",
+                                                "run back 400"};
+        static constexpr const char *ahead[4] = {"run ahead 100", "run ahead 200", "run ahead 300",
+                                                 "run ahead 400"};
+        static constexpr const char *window[4] = {"window 100", "window 200", "window 300",
+                                                  "window 400"};
+        same(back[i], Row, Line, a.back[i], b.back[i]);
+        same(ahead[i], Row, Line, a.ahead[i], b.ahead[i]);
+        same(window[i], Row, Line, kept.window(i, Row, Line), fresh.window(i, Row, Line));
+      }
+      same("run classes", Row, Line, a.classes, b.classes);
+      same("five point", Row, Line, kept.listed[Row][Line], fresh.listed[Row][Line]);
+      same("five points near", Row, Line, kept.near_fives(Row, Line), fresh.near_fives(Row, Line));
+      if (QiZi[Row][Line] != EMPTY) continue;
+      const Threes &t = kept.threes(Row, Line);
+      if (t.kept) {
+        const Threes u = Threes_Of_Windows(fresh, Row, Line);
+        same("live threes", Row, Line, t.huo3, u.huo3);
+        same("split threes", Row, Line, t.tiao3, u.tiao3);
+        same("own stone near", Row, Line, t.own, u.own);
+      }
+      const Result &r = kept.result(Row, Line);
+      if (r.valid) {
+        state = &fresh;
+        const Result u = Compute(Row, Line, &scratch_readers[Spare_Index(Row, Line)]);
+        state = &kept;
+        same("four count", Row, Line, r.chong4, u.chong4);
+        same("four count six", Row, Line, r.six, u.six);
+      }
+    }
+  }
+  same("five points", 0, 0, kept.five_points, fresh.five_points);
+  for (int32_t n = 0; n < kept.five_points; ++n) {
+    same("five point row", n, 0, kept.five_point[n].Row, fresh.five_point[n].Row);
+    same("five point line", n, 0, kept.five_point[n].Line, fresh.five_point[n].Line);
+  }
+}
+#endif
 }  // namespace
 
 void Prepare(int32_t which) {
   prepared = which;
   state = &states[which == BLACK ? 1 : 0];
+  Bring_Up_To_Date();
+#ifdef WEILAN_SELF_CHECK
+  Check_Against_Fresh_Build();
+#endif
+}
+
+namespace {
+
+void Bring_Up_To_Date() {
   Colour_State &s = *state;
   if (!s.built || s.lines != MAX || s.overline != Rule_Overline()) {
     Build();
@@ -526,8 +650,15 @@ void Prepare(int32_t which) {
       changed[count++] = {Row, Line};
     }
   }
+#ifdef WEILAN_SELF_CHECK
+  static_assert(MOST_UPDATES == MOST_CHANGES_SHOWN);
+  last_changes = count;
+  std::copy(changed, changed + count, last_changed);
+#endif
   Update(changed, count);
 }
+
+}  // namespace
 
 bool Five(int32_t Row, int32_t Line) {
   const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->run(Row, Line).classes];
@@ -542,16 +673,7 @@ std::span<const Crossing> Five_Points() {
 
 void Detect(int32_t Row, int32_t Line) {
   Threes &threes = state->threes(Row, Line);
-  if (!threes.kept) {
-    uint32_t live = 0, split = 0, own = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
-      live |= (hits & 7u) << (3 * i);
-      split |= (hits >> 3 & 15u) << (4 * i);
-      own |= hits >> 7;
-    }
-    threes = {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
-  }
+  if (!threes.kept) threes = Threes_Of_Windows(*state, Row, Line);
   FindHuo3s = threes.huo3;
   FindTiao3s = threes.tiao3;
   if (Quiet(Row, Line, threes.own)) {
