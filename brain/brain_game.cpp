@@ -1,11 +1,16 @@
 // The brain's moves and the opponent's on the live board, through the game's own procedures.
 #include "brain/brain_game.h"
 
+#include "brain/forked_choice.h"
+#include "game/board_scans.h"
 #include "game/computer_turn.h"
 #include "game/globals.h"
+#include "game/move_choice.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/place_stone.h"
 #include "game/self_play.h"
+#include "game/static_scores.h"
 
 namespace {
 
@@ -14,13 +19,40 @@ int32_t Colour_To_Move() {
   return step % 2 == 0 ? BLACK : WHITE;
 }
 
+// The instant move: every static score at full strength and the best corrected total, with no
+// lookahead and no draw; a few board sweeps, where a lookahead stage costs hundreds.
+int32_t Instant_Choice() {
+  Deeps = 100;
+  Active_Deeps = 1;
+  QiangZhi = 0;
+  c_initFen_AND_CerterFen();
+  c_LaJiFen();
+  Find_SiQi();
+  c_Pre_One_Fen(1 - isfirst);
+  c_Pre_One_Fen(isfirst);
+  c_ZhiMing_Fen(1 - isfirst);
+  c_ZhiMing_Fen(isfirst);
+  c_ZongFen_And_Adjust_It();
+  Find_Bigger();
+  if (BigP1_Row != 0) return Move_Code(BigP1_Row, BigP1_Line);
+  // Nothing scored: the first empty crossing, else the first where no five can come.
+  for (const int32_t code : {EMPTY, DEAD}) {
+    for (int32_t Row = 1; Row <= MAX; ++Row) {
+      for (int32_t Line = 1; Line <= MAX; ++Line) {
+        if (QiZi[Row][Line] == code) return Move_Code(Row, Line);
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool Playable_Size(int32_t lines) {
-  return lines >= 7 && lines <= MAX_LINES && lines % 2 == 1;
+  return lines >= 7 && lines <= MAX_LINES;
 }
 
-Brain_Game::Brain_Game(int32_t level) {
+Brain_Game::Brain_Game(int32_t level) : level_(level) {
   Set_Start_Values();
   Set_36 = 0;
   Set_JiBie = level;
@@ -37,6 +69,7 @@ void Brain_Game::New_Match(int32_t lines) {
 void Brain_Game::New_Game() {
   Start_Self_Play();
   own_colour_ = -1;
+  clock_.Forget_Costs();
 }
 
 bool Brain_Game::Board_Empty() const {
@@ -93,11 +126,29 @@ void Brain_Game::Take_Back(Crossing at) {
   if (step == 0) own_colour_ = -1;
 }
 
-std::optional<Crossing> Brain_Game::Reply() {
+int32_t Brain_Game::Timed_Choice(Brain_Time deadline) {
+  const Brain_Time start = std::chrono::steady_clock::now();
+  const int32_t level = clock_.Level_For(level_, start, deadline);
+  if (level == INSTANT_LEVEL) return Instant_Choice();
+  // The child starts from the state as it is; the instant move is made meanwhile, ready for
+  // a child that runs out of time.
+  Forked_Choice choice(level);
+  const int32_t instant = Instant_Choice();
+  const auto chosen = choice.Wait(deadline);
+  if (choice.Started()) clock_.Record(level, std::chrono::steady_clock::now() - start, !!chosen);
+  if (!chosen) return instant;
+  // The child's state holds the level of this move; the brain's own level comes back.
+  Set_JiBie = level_;
+  tot = level_;
+  return *chosen;
+}
+
+std::optional<Crossing> Brain_Game::Reply(Brain_Time arrived) {
   if (own_colour_ < 0) own_colour_ = Colour_To_Move();
   // The engine plays the side 1 - isfirst.
   isfirst = 1 - own_colour_;
-  const int32_t code = Choose_Computer_Move();
+  const auto deadline = clock_.Deadline(arrived, MAX * MAX - step);
+  const int32_t code = deadline ? Timed_Choice(*deadline) : Choose_Computer_Move();
   if (code == 0) return std::nullopt;
   Place_Stone(code, own_colour_);
   return Crossing{Code_Row(code), Code_Line(code)};

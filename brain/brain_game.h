@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "brain/move_clock.h"
+
 // A crossing of the game (Row the column, Line the row, both from 1).
 struct Crossing {
   int32_t Row = 0;
@@ -18,7 +20,8 @@ struct Position_Stone {
   bool own = false;  // the brain's stone, else the opponent's
 };
 
-// Board sizes the engine plays: the odd sizes from 7 to 21.
+// Board sizes the brain plays: every size from 7 to 21. The game's own windows offer the odd
+// ones; tournaments play 20 as well, with the centre scores of an even board.
 bool Playable_Size(int32_t lines);
 
 class Brain_Game {
@@ -44,10 +47,20 @@ class Brain_Game {
   void Set_Position(const std::vector<Position_Stone> &stones);
   // Removes the stone on the crossing.
   void Take_Back(Crossing at);
-  // The engine chooses its move, places it and returns it; none when the board is full.
-  std::optional<Crossing> Reply();
+  // The manager's clock, set by its INFO lines.
+  Move_Clock &Clock() { return clock_; }
+
+  // The engine chooses its move for a request that arrived at `arrived`, places it and
+  // returns it; none when the board is full. Without a time limit it plays at the brain's
+  // level; with one it steps down to a lower level, or to the instant move of the static
+  // scores, wherever the measured costs say the level would not end in time.
+  std::optional<Crossing> Reply(Brain_Time arrived);
 
  private:
+  int32_t Timed_Choice(Brain_Time deadline);
+
+  int32_t level_;
+  Move_Clock clock_;
   bool has_board_ = false;
   // The brain's colour in this game, -1 until the first stone shows it.
   int32_t own_colour_ = -1;

@@ -15,11 +15,11 @@ Input_Lines::~Input_Lines() {
   reader_.join();
 }
 
-std::optional<std::string> Input_Lines::Next() {
+std::optional<Input_Line> Input_Lines::Next() {
   std::unique_lock lock(mutex_);
   arrived_.wait(lock, [this] { return !lines_.empty() || ended_; });
   if (lines_.empty()) return std::nullopt;
-  std::string line = std::move(lines_.front());
+  Input_Line line = std::move(lines_.front());
   lines_.pop_front();
   return line;
 }
@@ -28,8 +28,9 @@ void Input_Lines::Hand_On(std::string line) {
   if (Split_Command(line).word == "END" && Trim(Split_Command(line).rest).empty()) {
     std::_Exit(EXIT_SUCCESS);
   }
+  const auto now = std::chrono::steady_clock::now();
   std::lock_guard lock(mutex_);
-  lines_.push_back(std::move(line));
+  lines_.push_back({std::move(line), now});
   arrived_.notify_one();
 }
 

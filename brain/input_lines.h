@@ -2,12 +2,19 @@
 // quits the brain at once even while the engine is thinking.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+
+// A line as it came, with the moment it arrived: a move's time runs from there.
+struct Input_Line {
+  std::string text;
+  std::chrono::steady_clock::time_point arrived;
+};
 
 class Input_Lines {
  public:
@@ -20,7 +27,7 @@ class Input_Lines {
   Input_Lines &operator=(const Input_Lines &) = delete;
 
   // The next line, waiting for it; none once the input has ended.
-  std::optional<std::string> Next();
+  std::optional<Input_Line> Next();
 
  private:
   void Read_All();
@@ -30,7 +37,7 @@ class Input_Lines {
   std::size_t longest_;
   std::mutex mutex_;
   std::condition_variable arrived_;
-  std::deque<std::string> lines_;
+  std::deque<Input_Line> lines_;
   bool ended_ = false;
   std::thread reader_;
 };

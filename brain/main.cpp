@@ -17,7 +17,7 @@ constexpr int32_t WEAKEST_LEVEL = 20;
 
 const char *const USAGE =
     "usage: pbrain-weilan [LEVEL]\n"
-    "Plays five in a row (freestyle, odd boards of 7 to 21 lines) for a tournament manager\n"
+    "Plays five in a row (freestyle, boards of 7 to 21 lines) for a tournament manager\n"
     "on standard input and output. LEVEL is the difficulty from 20 to 100 (default 100,\n"
     "the strongest).\n";
 
@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
   Brain_Session session(level);
   Input_Lines input(STDIN_FILENO, MAX_LINE_LENGTH);
   while (const auto line = input.Next()) {
-    for (const std::string &answer : session.Handle(*line)) Write_Line(answer);
+    for (const std::string &answer : session.Handle(line->text, line->arrived)) Write_Line(answer);
   }
   return 0;
 }

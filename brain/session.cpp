@@ -2,6 +2,7 @@
 #include "brain/session.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "brain/protocol_text.h"
 
@@ -20,7 +21,7 @@ const char *const ABOUT =
 
 std::string Size_Fault(int32_t width, int32_t height) {
   if (width != height) return "only square boards are played";
-  return "board size " + std::to_string(width) + " is not played: odd sizes from 7 to 21 only";
+  return "board size " + std::to_string(width) + " is not played: sizes from 7 to 21 only";
 }
 
 std::string Point_Text(Crossing at) {
@@ -34,9 +35,21 @@ bool Numeric_Info_Key(const std::string &key) {
   return std::any_of(std::begin(keys), std::end(keys), [&](const char *k) { return key == k; });
 }
 
+// A time in milliseconds; one beyond any match (more than thirty years) is cut there, so that
+// adding it to the clock stays in range.
+int64_t Milliseconds(std::string_view text) {
+  constexpr int64_t LONGEST = 1'000'000'000'000;
+  const std::string_view digits = text.substr(text.front() == '-' ? 1 : 0);
+  int64_t value = 0;
+  const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (fault != std::errc() || value > LONGEST) value = LONGEST;
+  return text.front() == '-' ? -value : value;
+}
+
 }  // namespace
 
-Answers Brain_Session::Handle(std::string_view line) {
+Answers Brain_Session::Handle(std::string_view line, Brain_Time arrived) {
+  arrived_ = arrived;
   if (line.size() > MAX_LINE_LENGTH) {
     // A long line in a position block spoils the block; elsewhere it is refused at once.
     if (in_board_) {
@@ -111,7 +124,15 @@ Answers Brain_Session::Info(std::string_view rest) {
   if (Numeric_Info_Key(setting.word) && !Is_Integer(setting.rest)) {
     return Error("INFO " + Printable(rest) + ": the value is no number");
   }
-  // The engine's move has no shorter form, so the time limits are taken and not used;
+  // The clock: a limit below zero sets none; a time left below zero leaves only the instant
+  // move.
+  Move_Clock &clock = game_.Clock();
+  if (setting.word == "TIMEOUT_TURN")
+    clock.Set_Turn_Limit(std::max<int64_t>(-1, Milliseconds(setting.rest)));
+  if (setting.word == "TIMEOUT_MATCH")
+    clock.Set_Match_Limit(std::max<int64_t>(0, Milliseconds(setting.rest)));
+  if (setting.word == "TIME_LEFT") clock.Set_Time_Left(Milliseconds(setting.rest));
+  // The memory the engine needs is fixed and small, so max_memory asks nothing of it;
   // evaluate, folder and keys unknown to the brain are accepted and ignored.
   return {};
 }
@@ -190,7 +211,7 @@ Answers Brain_Session::Board_Done() {
 }
 
 Answers Brain_Session::Reply() {
-  const auto move = game_.Reply();
+  const auto move = game_.Reply(arrived_);
   if (!move) return Error("the board is full: no move is left");
   return {Point_Text(*move)};
 }

@@ -17,8 +17,10 @@ class Brain_Session {
  public:
   explicit Brain_Session(int32_t level) : game_(level) {}
 
-  // The answers to one line of input (without its line end); empty lines get none.
-  std::vector<std::string> Handle(std::string_view line);
+  // The answers to one line of input (without its line end) that arrived at `arrived`; empty
+  // lines get none. A move's time limit runs from its line's arrival.
+  std::vector<std::string> Handle(std::string_view line,
+                                  Brain_Time arrived = std::chrono::steady_clock::now());
 
  private:
   std::vector<std::string> Command(std::string_view line);
@@ -33,6 +35,7 @@ class Brain_Session {
   std::optional<Crossing> Read_Crossing(std::string_view text, std::string &fault) const;
 
   Brain_Game game_;
+  Brain_Time arrived_{};
   bool in_board_ = false;
   std::vector<Position_Stone> board_stones_;
   std::string board_fault_;

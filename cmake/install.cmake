@@ -1,6 +1,6 @@
 # Installation and the Debian package from the same rules: the program and the brain in the
 # games folder, the music in the games' data folder, the menu entry, icons, metainfo, manual
-# pages and change log.
+# pages, change log and copyright file.
 include(GNUInstallDirs)
 
 set(WEILAN_VERSION 1.10)
@@ -10,12 +10,22 @@ set(WEILAN_ICON_NAME weilan)
 set(WEILAN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(WEILAN_PROGRAM_DIR games)
 set(WEILAN_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/weilan)
-set(WEILAN_PACKAGE_CONTACT "WeiLan developers <weilan@invalid>"
-  CACHE STRING "Maintainer named in the Debian package and its change log")
+# The project's own mail domain, named after the game; a packager for a distribution sets
+# their own address here.
+set(WEILAN_MAINTAINER "WeiLan developers <maintainers@weilan-wuzi.org>"
+  CACHE STRING "Maintainer named in the Debian package, its change log and copyright file")
+set(WEILAN_PACKAGE_CONTACT ${WEILAN_MAINTAINER})
 
 # The program finds its installed data relative to its own folder, wherever the prefix is.
 file(RELATIVE_PATH data_from_program /prefix/${WEILAN_PROGRAM_DIR} /prefix/${WEILAN_DATA_DIR})
-target_compile_definitions(weilan_app PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_from_program}")
+target_compile_definitions(weilan_match PUBLIC WEILAN_DATA_FROM_PROGRAM="${data_from_program}")
+# The program built here lies in a folder of its own as it lies installed, with the tune where the
+# installed program finds it, so ./run can start it in the player's folder and it still plays.
+# The folder is deeper than the test programs', which must not find the tune.
+set(WEILAN_STAGED ${CMAKE_BINARY_DIR}/staged)
+set_target_properties(weilan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEILAN_STAGED}/${WEILAN_PROGRAM_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/assets/music.mid ${WEILAN_STAGED}/${WEILAN_DATA_DIR}/music.mid
+  COPYONLY)
 # The brain tells the managers the version of the package it came in.
 target_compile_definitions(pbrain-weilan PRIVATE WEILAN_VERSION="${WEILAN_VERSION}")
 
@@ -29,7 +39,8 @@ install(FILES ${CMAKE_BINARY_DIR}/desktop/${WEILAN_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/man/weilan.6.gz
   ${CMAKE_BINARY_DIR}/desktop/man/pbrain-weilan.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/desktop/changelog.gz ${CMAKE_BINARY_DIR}/desktop/copyright
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The menu entry names the program by its installed path, known only when installing.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake.in
   ${CMAKE_BINARY_DIR}/desktop/desktop_entry.cmake @ONLY)

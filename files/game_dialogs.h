@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QString>
 
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 inline const QString GAME_FILE_FILTER =
     QStringLiteral("ReViVu Game File(*.ROV)|*.ROV|All File (*.*)|*.*");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/move_code.h"
+#include "game/on_board.h"
 
 namespace {
 
@@ -53,9 +54,6 @@ constexpr uint8_t Low_Byte(int32_t value) {
   return static_cast<uint8_t>(value);
 }
 
-bool On_Board(int32_t Row, int32_t Line, int32_t size) {
-  return Row >= 1 && Row <= size && Line >= 1 && Line <= size;
-}
 // No crossing, or one on the board.
 bool None_Or_On_Board(int32_t Row, int32_t Line, int32_t size) {
   return (Row == 0 && Line == 0) || On_Board(Row, Line, size);

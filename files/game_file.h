@@ -67,7 +67,8 @@ std::optional<Saved_Game> Game_Of_File(std::span<const uint8_t> bytes);
 // that no position read from a file can reach outside the board.
 bool Could_Be_Saved(const Saved_Game &game);
 
-// Loading's two steps on the globals: every field of the game (step 8), and the move list
-// (step 7), entry k = 100 x column byte + row byte.
+// The game read into the globals: every saved field, settings and counters included.
 void Set_Game_Fields(const Saved_Game &game);
+// The saved move list into QiZi_Step, entry k = 100 x column byte + row byte; the stones are
+// put on the board afterwards, from this list.
 void Set_Move_List(const Saved_Game &game);

@@ -11,17 +11,15 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
+#include "game/on_board.h"
+#include "game/place_stone.h"
+#include "hooks/dialogs.h"
+#include "hooks/window_hooks.h"
 #include "view/board_draw.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
 
 namespace {
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
-}
 
 // The crossing of the game's last stone: the last-move crossing, or, when the game ended on
 // the person's own stone (which carries no last-move cross), the last entry of the move list.
@@ -44,32 +42,33 @@ void Mark_Ended_Game() {
   if (!Last_Stone(Row, Line) || QiZi[Row][Line] != colour) return;
   const End_Kind kind = Game_End_Check(Row, Line, colour);
   if (kind == END_NONE) return;
-  MainForm->Panel19->hide();
+  Hooks.show_undo_panel(false);
   Draw_LastPointer(colour, kind);
   if (kind == END_FIVE)
-    MainForm->S_Button->setText(QStringLiteral("开 始"));
+    Hooks.set_start_button_text(QStringLiteral("开 始"));
   else
-    MainForm->Message_P->Set_Caption(kind == END_OVERLINE ? QStringLiteral("成六！")
-                                                          : QStringLiteral("双三！"));
+    Hooks.show_message(kind == END_OVERLINE ? QStringLiteral("成六！") : QStringLiteral("双三！"));
 }
 
 }  // namespace
+
+Load_Links Loading_Links;
 
 bool Load_Game_From_Bytes(std::span<const uint8_t> bytes) {
   const std::optional<Saved_Game> game = Game_Of_File(bytes);
   if (!game || !Could_Be_Saved(*game)) return false;
 
-  End_Network_Play_Before_Load();
-  MainForm->Panel12->hide();
+  Loading_Links.end_network_play();
+  Hooks.hide_start_panel();
   Set_Game_Fields(*game);
-  Align_Rules_Window_To_Game();
+  Loading_Links.align_rules_window();
   Ca_Display_DaXiao(Set_DaXiao);
   Build_Centre_Scores(false);
   Reset_Board();
   Set_Move_List(*game);
   // Every stored stone is placed, whatever the move count says: black for odd moves.
   for (int32_t k = 1; k <= MAX_MOVES; ++k) {
-    if (QiZi_Step[k] > 0) QiZi[Code_Row(QiZi_Step[k])][Code_Line(QiZi_Step[k])] = k % 2;
+    if (QiZi_Step[k] > 0) Put_Stone(QiZi_Step[k], k % 2);
   }
   Drawing_Scope scope;
   if (InTheWork == 0) Mark_Ended_Game();

@@ -2,13 +2,16 @@
 // chosen file.
 #include "files/save_game.h"
 
+#include <signal.h>
+
 #include <QDir>
 #include <QSaveFile>
 
 #include "files/game_dialogs.h"
 #include "files/game_file.h"
+#include "files/save_leftovers.h"
 #include "game/globals.h"
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 bool Write_File_Safely(const QString &name, std::span<const uint8_t> bytes, QString &error) {
   // The new bytes go to a temporary file beside the old one, which only the final rename
@@ -40,10 +43,16 @@ bool Write_File_Safely(const QString &name, std::span<const uint8_t> bytes, QStr
   return true;
 }
 
+void Start_Saving() {
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 void Save_GameData_To_File() {
   const std::optional<QString> name = Dialogs.save_file(Save_Dialog_Request());
   if (!name) return;
   const Game_File_Bytes bytes = Game_File_Of(Game_Of_Globals(), static_cast<uint8_t>(ZG_Rdm));
+  // A save killed between its last two steps left its complete new file beside the old one.
+  Clear_Save_Leftovers(*name);
   QString error;
   if (!Write_File_Safely(*name, bytes, error))
     Dialogs.message_box(File_Error_Text(*name, error), FILE_WARNING_CAPTION);

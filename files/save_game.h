@@ -5,6 +5,10 @@
 #include <QString>
 #include <span>
 
+// Readies the process for saving, once at start: a write past the file-size limit fails with
+// the system's reason, as on a full disk, where the limit's signal would end the program.
+void Start_Saving();
+
 // Asks for a file name and saves the game there; a failure shows the system's error text.
 void Save_GameData_To_File();
 

@@ -43,8 +43,9 @@ void Track_ShiTong(int32_t &ZG_Row, int32_t &ZG_Line) {
   }
   ZG_Row = ZG_Line = 0;
   if (step > 9 && Find_ShiTong_Dian(Mouse_X, Mouse_Y)) {
-    ZG_Row = (MAX + 1) / 2 - Mouse_X > 0 ? Mouse_X + 1 : Mouse_X - 1;
-    ZG_Line = (MAX + 1) / 2 - Mouse_Y > 0 ? Mouse_Y + 1 : Mouse_Y - 1;
+    // Doubled, the comparison with the centre (MAX + 1) / 2 stays exact on an even board too.
+    ZG_Row = MAX + 1 - 2 * Mouse_X > 0 ? Mouse_X + 1 : Mouse_X - 1;
+    ZG_Line = MAX + 1 - 2 * Mouse_Y > 0 ? Mouse_Y + 1 : Mouse_Y - 1;
   }
   if (Has_ShiTong() && step > 40) ShiTong_Row = ShiTong_Line = 0;
 }

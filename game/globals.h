@@ -193,3 +193,8 @@ inline bool Rule_Double_Three() {
 inline bool Rule_Overline() {
   return Set_36 % 10 == 1;
 }
+// Turns one rule on or off: the digit at `place` (10 the double three, 1 the overline) becomes
+// 1 or 0 and every other digit stays, a loaded game's hundreds included.
+inline void Set_Rule_Digit(int32_t place, bool on) {
+  Set_36 += ((on ? 1 : 0) - Set_36 / place % 10) * place;
+}

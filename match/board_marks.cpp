@@ -2,10 +2,11 @@
 #include "match/board_marks.h"
 
 #include "game/globals.h"
+#include "hooks/window_hooks.h"
 #include "match/sound/sound.h"
-#include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 void Clear_Marks_Above(int32_t above) {
   Drawing_Scope scope;
@@ -19,9 +20,9 @@ void Clear_Marks_Above(int32_t above) {
 
 void End_Game_By_Move(int32_t colour, int32_t kind, const QString &caption) {
   InTheWork = 0;
-  MainForm->Panel19->hide();
+  Hooks.show_undo_panel(false);
   Draw_LastPointer(colour, kind);
-  MainForm->Message_P->Set_Caption(caption);
+  Hooks.show_message(caption);
   if (Set_Sound) MessageBeep(MB_ICONHAND);
 }
 

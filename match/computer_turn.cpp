@@ -1,4 +1,4 @@
-// The computer's turn on the board and the game start, over the main window's controls.
+// The computer's turn on the board and the game start, with the main window's captions.
 #include "match/computer_turn.h"
 
 #include <QString>
@@ -8,13 +8,13 @@
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
+#include "hooks/window_hooks.h"
 #include "match/board_marks.h"
 #include "match/match_events.h"
 #include "match/rewards.h"
 #include "match/sound/sound.h"
 #include "match/warnings.h"
-#include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/new_game_board.h"
 #include "view/primitives.h"
@@ -22,7 +22,7 @@
 namespace {
 
 void Show_Message(const char *text) {
-  MainForm->Message_P->Set_Caption(QString::fromUtf8(text));
+  Hooks.show_message(QString::fromUtf8(text));
 }
 
 void Alarm() {
@@ -32,7 +32,7 @@ void Alarm() {
 // The game is over: no undo is offered any more.
 void End_Game() {
   InTheWork = 0;
-  MainForm->Panel19->hide();
+  Hooks.show_undo_panel(false);
 }
 
 // Neither side can make five any more, or the computer found no crossing to play.
@@ -66,7 +66,7 @@ void Place_Computer_Stone(int32_t Row, int32_t Line) {
   const int32_t computer = 1 - isfirst;
   Place_Stone(Move_Code(Row, Line), computer);
   Show_Last_Stone(Row, Line, computer);
-  if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(!MainForm->Message_P->isHidden());
+  if (step > 3 && Set_HuiQi) Hooks.show_undo_panel(!Hooks.message_panel_hidden());
   Count_Move_Bonus();
   if (step == 40 && ShiTong_Row != 0) ShiTong_Row = ShiTong_Line = 0;
   // The computer plays black on the odd moves.
@@ -95,8 +95,8 @@ void Start_Working() {
   BigP1_Row = BigP1_Line = 0;
   Mouse_X = Mouse_Y = 0;
   ShiTong_Row = ShiTong_Line = 0;
-  MainForm->Panel19->hide();
-  isfirst = MainForm->CheckBox->isChecked() ? 1 : 0;
+  Hooks.show_undo_panel(false);
+  isfirst = Hooks.first_move_ticked() ? 1 : 0;
   if (Set_JiBie < 0) {
     InTheWork = 1;
     Init_QiJu();

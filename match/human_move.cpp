@@ -1,22 +1,24 @@
 // The person's press on the board in each of the three play modes: the stone, its record and
 // picture, the end of the game it may bring, and against the computer the computer's reply.
+#include "match/human_move.h"
+
 #include <QString>
 
 #include "game/game_end.h"
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
+#include "hooks/window_hooks.h"
 #include "match/board_marks.h"
 #include "match/computer_turn.h"
-#include "match/control_state.h"
 #include "match/match_events.h"
 #include "match/sound/sound.h"
 #include "match/warnings.h"
 #include "net/send.h"
-#include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ const QString PERSON_FIVE = QStringLiteral("你赢啦");
 void Network_Move(int32_t Row, int32_t Line) {
   if (step % 2 != 1 - isfirst || !Connected) return;
   Place_Stone(Move_Code(Row, Line), isfirst);
-  if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(Shown(MainForm->S_Button));
-  MainForm->Message_P->Set_Caption(QStringLiteral("苇 岚"));
+  if (step > 3 && Set_HuiQi) Hooks.show_undo_panel(Hooks.start_button_shown());
+  Hooks.show_message(QStringLiteral("苇 岚"));
   DrawQiZi(Row, Line, isfirst, 0);
   Send_Move_Code(Move_Code(Row, Line));
   DrawQiZi(BigP1_Row, BigP1_Line, 1 - isfirst, 0);
@@ -45,11 +47,10 @@ void Network_Move(int32_t Row, int32_t Line) {
 
 void Two_People_Move(int32_t Row, int32_t Line) {
   Clear_Marks_Above(EMPTY);
-  if (step > 3 && Set_HuiQi) MainForm->Panel19->setVisible(Shown(MainForm->Message_P));
+  if (step > 3 && Set_HuiQi) Hooks.show_undo_panel(Hooks.message_panel_shown());
   isfirst = 1 - isfirst;
   Place_Stone(Move_Code(Row, Line), isfirst);
-  MainForm->Message_P->Set_Caption(isfirst == BLACK ? QStringLiteral("苇 岚")
-                                                    : QStringLiteral("WeiLan"));
+  Hooks.show_message(isfirst == BLACK ? QStringLiteral("苇 岚") : QStringLiteral("WeiLan"));
   Show_Last_Stone(Row, Line, isfirst);
 
   const End_Kind kind = Game_End_Check(Row, Line, isfirst);
@@ -82,7 +83,7 @@ void Move_Against_Computer(int32_t Row, int32_t Line) {
   if (kind == END_NONE) {
     // The computer thinks inside this press and the window waits for its reply, so the
     // person's stone goes to the screen first.
-    MainForm->Client->repaint();
+    Hooks.repaint_board();
     ReadyAndRun_StepByStep();
     return;
   }
@@ -97,7 +98,7 @@ void Move_Against_Computer(int32_t Row, int32_t Line) {
 
 }  // namespace
 
-void TMainForm::FormMouseDown(Qt::MouseButton, int X, int Y) {
+void Board_Press(int X, int Y) {
   int32_t Row = 0;
   int32_t Line = 0;
   if (!Hit_Test(X, Y, Row, Line)) return;

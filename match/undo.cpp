@@ -4,11 +4,11 @@
 #include "game/globals.h"
 #include "game/match_points.h"
 #include "game/move_code.h"
-#include "game/new_board.h"
+#include "game/place_stone.h"
+#include "hooks/window_hooks.h"
 #include "match/board_marks.h"
 #include "match/warnings.h"
 #include "net/send.h"
-#include "ui/main_window.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
 
@@ -29,7 +29,7 @@ void Revive_Dead_Points() {
 
 }  // namespace
 
-void TMainForm::Panel19Click() {
+void Undo_Panel_Click() {
   if (Any_Rule_On()) Clear_Marks_Above(10);
   if (step <= 1) return;
 
@@ -47,7 +47,7 @@ void TMainForm::Panel19Click() {
     // With stones gone, lines of five may pass these crossings again.
     Revive_Dead_Points();
   } else {
-    Panel19->hide();
+    Hooks.show_undo_panel(false);
     // The local player's own last stone alone, or the peer's reply with it.
     if (step % 2 != isfirst) Take_Back_Last_Move();
     Take_Back_Last_Move();

@@ -3,14 +3,12 @@
 #include "net/connection.h"
 
 #include "game/globals.h"
-#include "match/computer_turn.h"
+#include "hooks/dialogs.h"
 #include "net/endpoints.h"
 #include "net/rules_window.h"
-#include "ui/dialogs.h"
-#include "ui/form_set.h"
-#include "ui/main_window.h"
 
 Peer_Ports Ports;
+std::function<void()> Computer_Takes_Peer_Side;
 
 namespace {
 
@@ -52,7 +50,7 @@ void Connection_Made(const QHostAddress &peer) {
 void Connection_Ended() {
   Connected = false;
   Set_JiBie = Set_JB_bak;
-  if (Set_JiBie > 0 && InTheWork == 1 && step % 2 == isfirst) ReadyAndRun_StepByStep();
+  if (Set_JiBie > 0 && InTheWork == 1 && step % 2 == isfirst) Computer_Takes_Peer_Side();
   ListenClick();
 }
 
@@ -90,61 +88,52 @@ void ConnectClick() {
   Endpoints->Connect_Client(*host, Ports.connect);
 }
 
-void Rules_Window_Close_Client() {
-  Endpoints->Close_Client();
-}
-
-void TMainForm::Panel5Click() {
+void Listen_Panel_Click() {
   Enter_Network_Mode();
   ListenClick();
   ZhuJiao = true;
   Open_Rules_Window();
 }
 
-void TMainForm::Panel6Click() {
+void Connect_Panel_Click() {
   Enter_Network_Mode();
   ZhuJiao = false;
   Open_Rules_Window();
 }
 
-void TMainForm::Panel3Click() {
+void Disconnect_Panel_Click() {
   Endpoints->Close_Client();
   Connected = false;
   Set_JiBie = Set_JB_bak;
   ListenClick();
   // The rules window's role is taken off, so that "山" or "有" afterwards chooses it anew and
   // its handler listens or asks for the address again.
-  TFormSet::Clear_Choice(FormSet->RadioButton4);
-  TFormSet::Clear_Choice(FormSet->RadioButton5);
+  Clear_Rules_Window_Roles();
 }
 
-void TMainForm::ServerSocketAccept() {
+void Server_Accepted() {
   Show_Title_Line(Connected_Title(Endpoints->Accepted()->peerAddress()));
 }
 
-void TMainForm::ServerSocketClientConnect() {
+void Server_Client_Connected() {
   Connection_Made(Endpoints->Accepted()->peerAddress());
 }
 
-void TMainForm::ClientSocketConnect() {
+void Client_Connected() {
   Connection_Made(Endpoints->ClientSocket->peerAddress());
 }
 
-void TMainForm::ServerSocketClientDisconnect() {
+void Server_Client_Disconnected() {
   Endpoints->Stop_Server();
   Connection_Ended();
 }
 
-void TMainForm::ClientSocketDisconnect() {
+void Client_Disconnected() {
   Connection_Ended();
 }
 
 // Errors are the socket's own business: nothing is shown, the program keeps waiting in network
 // play until the player tries again or presses "无".
-void TMainForm::ServerSocketClientError() {
-  Connected = false;
-}
-
-void TMainForm::ClientSocketError() {
+void Socket_Error() {
   Connected = false;
 }

@@ -1,10 +1,10 @@
 // The sockets, their options and the wiring of their events to the main window's handlers.
 #include "net/endpoints.h"
 
-#include "net/receive.h"
-#include "ui/main_window.h"
+#include "net/chat_log.h"
 
 Net_Endpoints *Endpoints = nullptr;
+Socket_Events Socket_Handlers;
 
 namespace {
 
@@ -54,26 +54,28 @@ void Net_Endpoints::Connect_Events(QTcpSocket *socket, bool is_client) {
         socket, &QTcpSocket::connected, this,
         [socket] {
           // The attempt may have failed or been dropped in between.
-          if (socket->state() == QAbstractSocket::ConnectedState) MainForm->ClientSocketConnect();
+          if (socket->state() == QAbstractSocket::ConnectedState)
+            Socket_Handlers.client_connected();
         },
         Qt::QueuedConnection);
     connect(socket, &QTcpSocket::disconnected, this,
-            [this] { Report_Disconnect(&TMainForm::ClientSocketDisconnect); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [] { MainForm->ClientSocketError(); });
+            [this] { Report_Disconnect(&Socket_Events::client_disconnected); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [] { Socket_Handlers.client_error(); });
   } else {
     connect(socket, &QTcpSocket::disconnected, this,
-            [this] { Report_Disconnect(&TMainForm::ServerSocketClientDisconnect); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [] { MainForm->ServerSocketClientError(); });
+            [this] { Report_Disconnect(&Socket_Events::server_client_disconnected); });
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            [] { Socket_Handlers.server_client_error(); });
   }
 }
 
-void Net_Endpoints::Report_Disconnect(void (TMainForm::*handler)()) {
+void Net_Endpoints::Report_Disconnect(std::function<void()> Socket_Events::*handler) {
   if (closing) {
-    (MainForm->*handler)();
+    (Socket_Handlers.*handler)();
     return;
   }
   QMetaObject::invokeMethod(
-      this, [handler] { (MainForm->*handler)(); }, Qt::QueuedConnection);
+      this, [handler] { (Socket_Handlers.*handler)(); }, Qt::QueuedConnection);
 }
 
 void Net_Endpoints::Close_Client() {
@@ -82,9 +84,11 @@ void Net_Endpoints::Close_Client() {
   closing = true;
   ClientSocket->abort();
   closing = false;
+  client_reads.Forget();
 }
 
 void Net_Endpoints::Connect_Client(const QString &host, uint16_t port) {
+  client_reads.Forget();
   ClientSocket->connectToHost(host, port);
 }
 
@@ -96,6 +100,7 @@ void Net_Endpoints::Stop_Server() {
   ServerSocket->close();
   QTcpSocket *peer = accepted;
   accepted = nullptr;
+  peer_reads.Forget();
   if (peer == nullptr) return;
   queue.Drop(peer);
   ++closed_here;
@@ -119,29 +124,31 @@ void Net_Endpoints::Accept_Pending() {
       continue;
     }
     accepted = socket;
+    peer_reads.Forget();
     Low_Delay(socket);
     Connect_Events(socket, false);
-    MainForm->ServerSocketAccept();
+    Socket_Handlers.server_accepted();
     // Queued for the same reason as the client's connect handler; the peer may be gone by then.
     QMetaObject::invokeMethod(
         this,
         [peer = QPointer<QTcpSocket>(socket)] {
           if (peer != nullptr && peer->state() == QAbstractSocket::ConnectedState)
-            MainForm->ServerSocketClientConnect();
+            Socket_Handlers.server_client_connected();
         },
         Qt::QueuedConnection);
   }
 }
 
 void Net_Endpoints::Hand_On_Read(QTcpSocket *socket) {
-  const QByteArray bytes = socket->readAll();
+  Whole_Reads &reads = socket == ClientSocket ? client_reads : peer_reads;
+  const QByteArray bytes = reads.Take(socket->readAll());
   if (bytes.isEmpty()) return;
   // Taken off the socket now, applied outside this event: a message that opens the rules
   // window must not hold up the reads that come while it is shown.
   QMetaObject::invokeMethod(
       this,
       [this, bytes, connection = closed_here] {
-        if (connection == closed_here) Handle_Received_Bytes(bytes);
+        if (connection == closed_here) Socket_Handlers.received(bytes);
       },
       Qt::QueuedConnection);
 }

@@ -9,10 +9,25 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstdint>
+#include <functional>
 
 #include "net/send_queue.h"
+#include "net/whole_reads.h"
 
-class TMainForm;
+// Where the socket events and the received bytes go: the main window's socket handlers, which
+// the windows install at start-up, and the handler of the peer's messages.
+struct Socket_Events {
+  std::function<void()> server_accepted;
+  std::function<void()> server_client_connected;
+  std::function<void()> client_connected;
+  std::function<void()> server_client_disconnected;
+  std::function<void()> client_disconnected;
+  std::function<void()> server_client_error;
+  std::function<void()> client_error;
+  std::function<void(const QByteArray &bytes)> received;
+};
+
+extern Socket_Events Socket_Handlers;
 
 class Net_Endpoints : public QObject {
   Q_OBJECT
@@ -48,10 +63,12 @@ class Net_Endpoints : public QObject {
 
   // A connection's disconnect: at once when this side closes it, else behind the texts that
   // arrived before it, so that they are applied first, as they came.
-  void Report_Disconnect(void (TMainForm::*handler)());
+  void Report_Disconnect(std::function<void()> Socket_Events::*handler);
 
   QPointer<QTcpSocket> accepted;
   Send_Queue queue;
+  // The reads of the client's connection and of the accepted one, each joined on its own.
+  Whole_Reads client_reads, peer_reads;
   // How many connections this side has closed; a text read before the count changed belongs to
   // a connection that is gone and is not applied.
   uint64_t closed_here = 0;

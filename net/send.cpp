@@ -4,8 +4,8 @@
 #include <QStringEncoder>
 
 #include "game/globals.h"
+#include "net/chat_log.h"
 #include "net/endpoints.h"
-#include "ui/main_window.h"
 
 void Send_To_Peer(const QString &text) {
   if (Endpoints == nullptr) return;
@@ -35,5 +35,5 @@ void Send_Undo() {
 void Send_Chat_Line(const QString &text) {
   const QString message = u'"' + text;
   Send_To_Peer(message);
-  MainForm->Memo2->appendPlainText(QStringLiteral("发:") + message + u'"');
+  Log_Sent_Chat(message);
 }

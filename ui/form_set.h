@@ -97,13 +97,11 @@ class TFormSet : public QDialog {
   void Show_Network_Choices();
   // The rule box's digit into Set_36 (tens for the double three, units for the overline), sent
   // to a connected peer as base plus the digit.
-  void Set_Rule_Digit(int32_t unit, bool on, int32_t message_base);
+  void Rule_Box_Click(int32_t place, bool on, int32_t message_base);
 };
 
 extern TFormSet *FormSet;
 
-// What the rules window's handlers ask of the music and the connection, each in its own place.
+// What the rules window's handlers ask of the music.
 // The music box's tick becomes the music setting, and the player follows it.
 void Rules_Window_Music_Changed();
-// Leaving network play: the connection this side made is closed.
-void Rules_Window_Close_Client();

@@ -2,6 +2,7 @@
 // settings at once and, while a peer is connected, tells the peer the rule choices.
 #include "game/globals.h"
 #include "net/connection.h"
+#include "net/rules_window.h"
 #include "net/send.h"
 #include "ui/form_set.h"
 
@@ -113,22 +114,19 @@ void TFormSet::Panel10Click() {
   Level_Panel_Click(100);
 }
 
-void TFormSet::Set_Rule_Digit(int32_t unit, bool on, int32_t message_base) {
-  const int32_t digit = on ? 1 : 0;
-  // The other digit stays as it is; this one becomes 0 or 1.
-  const int32_t other = unit == 10 ? Set_36 % 10 : Set_36 / 10 * 10;
-  Set_36 = other + digit * unit;
-  if (Connected) Send_To_Peer(QString::number(message_base + digit));
+void TFormSet::Rule_Box_Click(int32_t place, bool on, int32_t message_base) {
+  ::Set_Rule_Digit(place, on);
+  if (Connected) Send_Rule_Box(message_base, on);
 }
 
 void TFormSet::CheckBox1Click() {
-  Set_Rule_Digit(10, CheckBox1->isChecked(), 30);
+  Rule_Box_Click(10, CheckBox1->isChecked(), 30);
   CheckBox8->setVisible(CheckBox1->isChecked());
   TiShi_3 = CheckBox8->isChecked();
 }
 
 void TFormSet::CheckBox2Click() {
-  Set_Rule_Digit(1, CheckBox2->isChecked(), 60);
+  Rule_Box_Click(1, CheckBox2->isChecked(), 60);
   CheckBox9->setVisible(CheckBox2->isChecked());
   TiShi_6 = CheckBox9->isChecked();
 }
@@ -156,7 +154,7 @@ void TFormSet::CheckBox10Click() {
 
 void TFormSet::CheckBox7Click() {
   Set_HuiQi = CheckBox7->isChecked();
-  if (Connected) Send_To_Peer(Set_HuiQi ? QStringLiteral("71") : QStringLiteral("70"));
+  if (Connected) Send_Undo_Setting(Set_HuiQi);
 }
 
 void TFormSet::CheckBox3Click() {
@@ -170,10 +168,10 @@ void TFormSet::ComboBox2Exit() {
   // A size chosen while connected counts at once, on both boards; any other text keeps it.
   const int32_t size = Board_Size_Of(ComboBox2->currentText());
   if (size != 0) MAX = size;
-  Send_To_Peer(QString::number(MAX));
+  Send_Board_Size(MAX);
 }
 
 void TFormSet::FormClose() {
-  if (Connected && FormOpen) Send_To_Peer(QStringLiteral("99"));
+  if (Connected && FormOpen) Send_Rules_Agreed();
   FormOpen = false;
 }

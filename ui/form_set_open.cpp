@@ -4,10 +4,10 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
+#include "hooks/dialogs.h"
 #include "match/computer_turn.h"
-#include "match/control_state.h"
-#include "net/send.h"
-#include "ui/dialogs.h"
+#include "net/rules_window.h"
+#include "ui/control_state.h"
 #include "ui/form_set.h"
 #include "ui/main_window.h"
 #include "view/board_draw.h"
@@ -80,7 +80,7 @@ void TMainForm::n2Click() {
   const At_Opening opening{Set_36, SizeofQiZi, MAX};
   Show_Mode(window);
   FormOpen = true;
-  if (Connected) Send_To_Peer(QStringLiteral("88"));
+  if (Connected) Send_Rules_Opened();
   Dialogs.show_modal(window);
   FormOpen = false;
 

@@ -83,8 +83,9 @@ Information_Window::Information_Window(QWidget *parent, const QString &title, QS
                    Qt::WindowCloseButtonHint);
     setFixedSize(size);
   } else {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMaximizeButtonHint);
+    // A window that can be resized may fill the screen too, but never be minimised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     resize(size);
   }
 }

@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "files/save_game.h"
 #include "match/sound/sound.h"
 #include "match/sound/sound_output.h"
 #include "ui/start_up.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
+  Start_Saving();
   // Plays the beeps and the music for the whole run; stops before the application goes.
   Sound_Output sound_output(Program_Mixer());
   Start_Program();

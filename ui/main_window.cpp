@@ -7,10 +7,11 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
-#include "match/music.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/music.h"
 #include "ui/program_icon.h"
+#include "ui/window_hooks.h"
 #include "view/board_events.h"
 #include "view/geometry.h"
 #include "view/surface.h"
@@ -20,6 +21,7 @@ TMainForm *MainForm = nullptr;
 TMainForm::TMainForm() {
   // Handlers reached from FormCreate may already use the global.
   MainForm = this;
+  Install_Window_Hooks();
   setWindowTitle(QStringLiteral(" 苇 岚 五 子____< 连 珠 > "));
   setWindowIcon(Program_Icon());
   QPalette colours = palette();
@@ -38,6 +40,7 @@ TMainForm::TMainForm() {
   Connect_Settings_Controls();
   Connect_Net_Controls();
   Connect_Saved_Game_Controls();
+  Make_Keyboard_Reachable();
 
   connect(E_Button, &QPushButton::clicked, this, &TMainForm::E_ButtonClick);
   connect(Panel18, &Panel::clicked, this, &TMainForm::Panel18Click);
@@ -50,10 +53,10 @@ TMainForm::TMainForm() {
   connect(Client, &Board_Area::resized, this, [this] { Panel12->setGeometry(Client->rect()); });
 
   move(74, 52);
-  resize(699, 476);
+  resize(MAIN_WINDOW_DESIGN_SIZE);
   Surface.window_colour = SILVER;
   Surface.image.fill(SILVER);
-  Surface.changed = [this] { Client->update(); };
+  Surface.changed = [this] { Client->Surface_Changed(); };
   FormCreate();
 }
 

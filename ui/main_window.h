@@ -1,5 +1,6 @@
 // The main window TMainForm: the board's client area, the side controls, the main menu and the
-// 100 ms timer. Its handlers are defined in the folder of the subsystem each belongs to.
+// 100 ms timer. Its handlers are defined in ui/, in a file for each group of controls; what a
+// handler does to the game lives in the layer below it belongs to (match/, net/, files/).
 #pragma once
 
 #include <QAction>
@@ -66,7 +67,8 @@ class TMainForm : public QMainWindow {
   void Panel15Click();
   void Panel14Click();
 
-  // Match control (match/): the board colour, whose full redraw needs the warning rings again.
+  // Match control (ui/board_colour.cpp, match_controls.cpp, points_panels.cpp; the press and the
+  // undo are played in match/): the board colour, whose full redraw needs the warning rings again.
   void Step_PanelClick();
   void FormMouseDown(Qt::MouseButton Button, int X, int Y);
   void S_ButtonClick();
@@ -77,16 +79,17 @@ class TMainForm : public QMainWindow {
   void Panel2Click();
   void Panel7Click();
 
-  // Status panels and clock (match/): the 100 ms tick, the time on request, the two layouts of
-  // the side controls and the menu switch that hides them.
+  // Status panels and clock (ui/status_clock.cpp, side_layouts.cpp): the 100 ms tick, the time on
+  // request, the two layouts of the side controls and the menu switch that hides them.
   void Timer1Timer();
   void tot_PClick();
   void Panel1Click();
   void Panel16Click();
   void N6Click();
 
-  // Information windows, music and sound (match/): the menu items that open the windows, the
-  // end of a play command of the music, and the sound switch "勤".
+  // Information windows, music and sound (ui/info_handlers.cpp, music.cpp,
+  // rules_window_music.cpp): the menu items that
+  // open the windows, the end of a play command of the music, and the sound switch "勤".
   void N3Click();
   void N5Click();
   void N8Click();
@@ -100,8 +103,8 @@ class TMainForm : public QMainWindow {
   // Settings (ui/form_set_open.cpp): the rules and options window opened, and its result applied.
   void n2Click();
 
-  // Network play (net/): the listen, connect and disconnect panels, the socket events of the
-  // two sides and the chat controls.
+  // Network play (ui/net_controls.cpp, played in net/): the listen, connect and disconnect
+  // panels, the socket events of the two sides and the chat controls.
   void Panel5Click();
   void Panel6Click();
   void Panel3Click();
@@ -115,7 +118,7 @@ class TMainForm : public QMainWindow {
   void Edit1KeyDown(int Key);
   void CheckBox1Click();
 
-  // Saved games (files/).
+  // Saved games (ui/saved_game_controls.cpp, played in files/).
   void Panel11Click();
   void Panel13Click();
   void N11Click();
@@ -130,24 +133,33 @@ class TMainForm : public QMainWindow {
  private:
   void Create_Side_Controls();
   void Create_Main_Menu();
-  // The handlers of match control on their controls (match/).
+  // Tab reaches every panel that does something, Space or Return presses it.
+  void Make_Keyboard_Reachable();
+  // The handlers of match control on their controls.
   void Connect_Match_Controls();
   void Connect_Clock_Controls();
   void Connect_Information_Controls();
   // The menu item and the panel that open the rules and options window (ui/).
   void Connect_Settings_Controls();
-  // The network panels, the chat controls and the two socket endpoints (net/).
+  // The network panels, the chat controls and the two socket endpoints.
   void Connect_Net_Controls();
-  // The saving and loading controls (files/).
+  // The saving and loading controls.
   void Connect_Saved_Game_Controls();
   // The layouts' common steps: the side controls shown or hidden, a maximized or minimized
   // window made normal, and the window's outer size set.
   void Show_Side_Controls(bool shown);
   void Make_Normal_Window();
   void Set_Outer_Size(int width, int height);
+  // Sizes the window for the whole board and its frame, with room to the right of the frame and
+  // below it, and for the side controls shown; the outer height is at least scale_height, the
+  // height that keeps the board's scale on a large board (ui/board_fit.cpp).
+  void Fit_Window_To_Board(int room_right, int room_below, int scale_height);
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
   bool Window_Exposed = false;
 };
 
 extern TMainForm *MainForm;
+
+// The main window's design size, before anything maximizes it.
+inline constexpr QSize MAIN_WINDOW_DESIGN_SIZE{699, 476};

@@ -1,7 +1,9 @@
-// The panel control: painting and the click on release.
+// The panel control: painting, the click on release or by key, and what a screen reader hears.
 #include "ui/panel.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -13,6 +15,15 @@ void Panel::Set_Caption(const QString &text) {
   if (caption == text) return;
   caption = text;
   update();
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void Panel::Set_Hint(const QString &text) {
+  if (toolTip() == text) return;
+  setToolTip(text);
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void Panel::Set_Color(const QColor &value) {
@@ -48,6 +59,13 @@ void Panel::paintEvent(QPaintEvent *) {
   painter.setPen(font_color);
   painter.setFont(font());
   painter.drawText(whole, Qt::AlignCenter, caption);
+  // Only a panel reached by the keyboard holds the focus, so a mouse player never sees this.
+  if (hasFocus()) {
+    painter.setPen(QPen(font_color, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = bevel_width + 1;
+    painter.drawRect(whole.adjusted(inset, inset, -inset - 1, -inset - 1));
+  }
 }
 
 void Panel::mousePressEvent(QMouseEvent *event) {
@@ -61,4 +79,27 @@ void Panel::mouseReleaseEvent(QMouseEvent *event) {
   pressed_inside = false;
   event->accept();
   if (click) emit clicked();
+}
+
+void Panel::keyPressEvent(QKeyEvent *event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      emit clicked();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void Panel::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void Panel::focusOutEvent(QFocusEvent *event) {
+  QWidget::focusOutEvent(event);
+  update();
 }

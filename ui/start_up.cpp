@@ -8,6 +8,7 @@
 #include "ui/form_set.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
+#include "ui/window_keeper.h"
 
 void Start_Program() {
   QCoreApplication::setApplicationName(QStringLiteral("苇岚五子"));
@@ -16,6 +17,7 @@ void Start_Program() {
   // The main window's closing ends the program, not the closing of the last visible window.
   QApplication::setQuitOnLastWindowClosed(false);
   Install_Font_Substitutes();
+  Keep_Windows_In_View();
   new TMainForm();
   Form1 = new TForm1(MainForm);
   Form2 = new TForm2(MainForm);
@@ -31,7 +33,7 @@ void Start_Program() {
 }
 
 int Run_Program() {
-  MainForm->showMaximized();
+  Show_Main_Window();
   const int result = QApplication::exec();
   End_Program();
   return result;

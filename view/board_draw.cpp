@@ -5,8 +5,10 @@
 
 #include "game/globals.h"
 #include "game/move_code.h"
+#include "game/on_board.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 #include "view/surface.h"
 
 namespace {
@@ -15,10 +17,6 @@ namespace {
 int32_t Shade(int32_t colour, int32_t tenths) {
   return Set_RGB(Red_Of(colour) * tenths / 10, Green_Of(colour) * tenths / 10,
                  Blue_Of(colour) * tenths / 10);
-}
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
 }
 
 }  // namespace
@@ -43,7 +41,8 @@ void Draw_QiPan() {
 
   // The whole surface, however large the screen: nothing of an earlier or shifted board stays.
   Surface.pen_color = Surface.brush_color = Colour_Value(Surface.window_colour);
-  Draw_Rectangle(0, 0, std::max(1024, Surface.image.width()), std::max(768, Surface.image.height()));
+  Draw_Rectangle(0, 0, std::max(1024, Surface.image.width()),
+                 std::max(768, Surface.image.height()));
   Surface.pen_color = P;
   Surface.brush_color = B;
   Draw_Rectangle(L, 0, L + W, H);

@@ -19,11 +19,6 @@ void DrawEmptyPoint(int32_t Row, int32_t Line);
 // The small ring of a star point.
 void DrawNineQiZi(int32_t Row, int32_t Line);
 
-// A stone in the style Kind_Va. WhichOne 0 white, 1 black, 2 and 3 the deciding-line marks of
-// white and black; Kind 0 ordinary, 5 five, 6 overline or double three. Row or Line 0 draws
-// nothing.
-void DrawQiZi(int32_t Row, int32_t Line, int32_t WhichOne, int32_t Kind);
-
 // Erases a stone, mark, cross or ring and draws the bare crossing again.
 void Clear_QiZi(int32_t Row, int32_t Line);
 

@@ -1,7 +1,8 @@
 // A stone in one of the three styles: red and green shaded discs, grey shaded black and white
 // discs, or plain discs and circles whose deciding lines turn red or blue.
+#include "view/stone_draw.h"
+
 #include "game/globals.h"
-#include "view/board_draw.h"
 #include "view/geometry.h"
 #include "view/primitives.h"
 #include "view/surface.h"

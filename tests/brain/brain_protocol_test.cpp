@@ -34,20 +34,16 @@ TEST_P(Brain_Fault, IsAnsweredAndChangesNothing) {
 
 const std::string ON_15 = "START 15";
 const std::string NO_BOARD = "ERROR no board yet: START first";
-const std::string SIZE_20 = "ERROR board size 20 is not played: odd sizes from 7 to 21 only";
+const std::string SIZE_23 = "ERROR board size 23 is not played: sizes from 7 to 21 only";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, Brain_Fault,
     testing::Values(
-        Fault_Case{"StartEven", {}, {"START 20"}, SIZE_20},
         Fault_Case{"StartTooSmall",
                    {},
                    {"START 5"},
-                   "ERROR board size 5 is not played: odd sizes from 7 to 21 only"},
-        Fault_Case{"StartTooLarge",
-                   {},
-                   {"START 23"},
-                   "ERROR board size 23 is not played: odd sizes from 7 to 21 only"},
+                   "ERROR board size 5 is not played: sizes from 7 to 21 only"},
+        Fault_Case{"StartTooLarge", {}, {"START 23"}, SIZE_23},
         Fault_Case{
             "StartNoNumber", {}, {"START x"}, "ERROR START needs a board size, as in START 15"},
         Fault_Case{"StartHuge",
@@ -56,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ERROR START needs a board size, as in START 15"},
         Fault_Case{
             "RectStartNotSquare", {}, {"RECTSTART 15,17"}, "ERROR only square boards are played"},
-        Fault_Case{"RectStartEven", {}, {"RECTSTART 20,20"}, SIZE_20},
+        Fault_Case{"RectStartTooLarge", {}, {"RECTSTART 23,23"}, SIZE_23},
         Fault_Case{"RectStartOneNumber",
                    {},
                    {"RECTSTART 15"},
@@ -157,7 +153,7 @@ TEST(Brain_Refused_Board, KeepsThePositionBefore) {
   brain.Send("1,1,1");
   brain.Send("1,1,2");
   ASSERT_EQ(brain.Ask("DONE"), "ERROR BOARD: 1,1 is given twice");
-  ASSERT_EQ(brain.Ask("START 20"), SIZE_20);
+  ASSERT_EQ(brain.Ask("START 23"), SIZE_23);
   game.Person(9, 9, BLACK);
   EXPECT_EQ(brain.Ask("TURN 9,9"), game.Computer_Move(WHITE));
 }

@@ -8,6 +8,7 @@
 #include "game/computer_turn.h"
 #include "game/move_choice.h"
 #include "game/move_code.h"
+#include "game/place_stone.h"
 #include "tests/game/choice_board.h"
 
 namespace {

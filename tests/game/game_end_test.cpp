@@ -10,6 +10,7 @@
 
 #include "board_fixture.h"
 #include "game/move_code.h"
+#include "game/place_stone.h"
 
 namespace {
 

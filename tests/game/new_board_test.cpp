@@ -94,3 +94,23 @@ TEST(MoveCode, EncodeAndDecode) {
 }
 
 }  // namespace
+
+// The rule boxes and the peer's rule messages set one digit of Set_36 and keep every other one,
+// also the hundreds of a value a loaded game brought in.
+TEST(RuleDigit, OneDigitChangesTheOthersStay) {
+  struct Case {
+    int32_t before, place;
+    bool on;
+    int32_t after;
+  };
+  const Case cases[] = {{0, 10, true, 10},     {1, 10, true, 11},    {11, 10, false, 1},
+                        {11, 1, false, 10},    {10, 1, true, 11},    {0, 1, false, 0},
+                        {121, 10, false, 101}, {121, 1, false, 120}, {255, 10, true, 215},
+                        {255, 1, true, 251}};
+  for (const Case &c : cases) {
+    Set_36 = c.before;
+    Set_Rule_Digit(c.place, c.on);
+    EXPECT_EQ(Set_36, c.after) << c.before << " place " << c.place << " on " << c.on;
+  }
+  Set_36 = 0;
+}

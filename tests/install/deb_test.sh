@@ -21,7 +21,8 @@ echo "$listing"
 
 for file in ./usr/games/weilan ./usr/games/pbrain-weilan ./usr/share/applications/weilan.desktop \
   ./usr/share/metainfo/io.github.weilan.Wuzi.metainfo.xml ./usr/share/man/man6/weilan.6.gz \
-  ./usr/share/man/man6/pbrain-weilan.6.gz ./usr/share/doc/weilan/changelog.gz; do
+  ./usr/share/man/man6/pbrain-weilan.6.gz ./usr/share/doc/weilan/changelog.gz \
+  ./usr/share/doc/weilan/copyright; do
   grep -qxF "$file" <<<"$listing" || fail "the package lacks $file"
 done
 for size in 16 22 24 32 48 64 128 256; do

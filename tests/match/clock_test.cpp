@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "match/control_state.h"
 #include "match/time_of_day.h"
 #include "tests/match/human_window.h"
 #include "tests/match/main_window_fixture.h"
+#include "ui/control_state.h"
 
 namespace {
 

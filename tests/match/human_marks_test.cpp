@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "match/control_state.h"
 #include "tests/match/human_window.h"
+#include "ui/control_state.h"
 #include "view/board_draw.h"
 #include "view/primitives.h"
+#include "view/stone_draw.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "game/globals.h"
 #include "game/move_code.h"
+#include "hooks/dialogs.h"
 #include "match/sound/sound.h"
 #include "tests/match/main_window_fixture.h"
-#include "ui/dialogs.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"

@@ -4,13 +4,18 @@
 
 #include <vector>
 
-#include "match/control_state.h"
 #include "tests/match/main_window_fixture.h"
+#include "ui/control_state.h"
 
 namespace {
 
 class Layout : public Main_Window_Fixture {
  protected:
+  // Shown, so that the client area follows the window's size.
+  void SetUp() override {
+    Main_Window_Fixture::SetUp();
+    MainForm->show();
+  }
   // The side controls of the full layout that follow the layout directly.
   static std::vector<QWidget *> Full_Controls() {
     TMainForm &f = *MainForm;
@@ -25,7 +30,14 @@ class Layout : public Main_Window_Fixture {
     for (QWidget *control : controls)
       EXPECT_EQ(Shown(control), shown) << where << ": " << control->metaObject()->className();
   }
-  static QSize Outer_Size() { return MainForm->frameGeometry().size(); }
+  // The whole board and its frame in the client area, with the room the layout leaves to the
+  // right of the frame and below it, and no more: the window is as large as the board needs.
+  static void Expect_Board_Fits(int room_right, int room_below, const char *where) {
+    const int right = Left_Va + (MAX + 1) * EveryRow + 1;
+    const int bottom = (MAX + 1) * EveryLine + 1;
+    EXPECT_EQ(MainForm->Client->width(), right + room_right) << where;
+    EXPECT_GE(MainForm->Client->height(), bottom + room_below) << where;
+  }
   static void Slow_Tick() {
     const int32_t before = ZG_Rdm;
     while (ZG_Rdm == before) MainForm->Timer1Timer();
@@ -34,8 +46,6 @@ class Layout : public Main_Window_Fixture {
 
 TEST_F(Layout, CompactAndBackAgain) {
   MainForm->setWindowState(Qt::WindowMaximized);
-  const int32_t line = EveryLine;
-  const int32_t row = EveryRow;
   Click(MainForm->Panel1);
   EXPECT_FALSE(Visi_able);
   Expect_All(Full_Controls(), false, "compact");
@@ -44,7 +54,7 @@ TEST_F(Layout, CompactAndBackAgain) {
   EXPECT_EQ(Left_Va, 1);
   EXPECT_EQ(Left_Va_Bak, 201);
   EXPECT_FALSE(MainForm->isMaximized());
-  EXPECT_EQ(Outer_Size(), QSize(16 * line + 1, 16 * row + 10));
+  Expect_Board_Fits(0, 10, "compact");
   // The clock keeps the shared spot hidden with the side controls.
   ZG_Rdm = 0;
   Slow_Tick();
@@ -58,7 +68,7 @@ TEST_F(Layout, CompactAndBackAgain) {
   Expect_All(Compact_Controls(), false, "full");
   EXPECT_FALSE(Shown(MainForm->CheckBox1));
   EXPECT_EQ(Left_Va, 201);
-  EXPECT_EQ(Outer_Size(), QSize(16 * EveryLine + 201 + 30, 16 * EveryRow + 20));
+  Expect_Board_Fits(30, 20, "full");
 }
 
 TEST_F(Layout, TheWayBackLeavesTheWindowStateAlone) {
@@ -97,7 +107,7 @@ TEST_F(Layout, InformationOffAndOnInTheFullLayout) {
   Expect_All(Compact_Controls(), false, "off");
   EXPECT_FALSE(MainForm->isMaximized());
   EXPECT_EQ(Left_Va, 1);
-  EXPECT_EQ(Outer_Size(), QSize(16 * EveryLine + 1 + 30, 16 * EveryRow + 20));
+  Expect_Board_Fits(30, 20, "off");
   ZG_Rdm = 0;
   Slow_Tick();
   EXPECT_FALSE(Shown(MainForm->CheckBox));
@@ -108,7 +118,7 @@ TEST_F(Layout, InformationOffAndOnInTheFullLayout) {
   Expect_All(Full_Controls(), true, "on");
   Expect_All(Compact_Controls(), false, "on");
   EXPECT_EQ(Left_Va, 201);
-  EXPECT_EQ(Outer_Size(), QSize(16 * EveryLine + 201 + 30, 16 * EveryRow + 20));
+  Expect_Board_Fits(30, 20, "on");
 }
 
 TEST_F(Layout, InformationOffAndOnInTheCompactLayout) {

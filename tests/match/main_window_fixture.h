@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "hooks/dialogs.h"
 #include "match/sound/sound.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
 #include "tests/support/held_program.h"
+#include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "view/geometry.h"
 #include "view/surface.h"

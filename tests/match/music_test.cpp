@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "hooks/dialogs.h"
 #include "match/sound/music_player.h"
 #include "match/sound/sound.h"
 #include "tests/support/held_program.h"
 #include "tools/music/tune.h"
-#include "ui/dialogs.h"
 
 namespace {
 

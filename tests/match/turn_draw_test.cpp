@@ -2,6 +2,7 @@
 // which the computer finds no crossing left to play.
 #include <algorithm>
 
+#include "game/place_stone.h"
 #include "turn_fixture.h"
 
 namespace {

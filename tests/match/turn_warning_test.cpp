@@ -3,6 +3,7 @@
 // back after the board colour switch.
 #include <QSignalBlocker>
 
+#include "game/place_stone.h"
 #include "match/warnings.h"
 #include "turn_fixture.h"
 

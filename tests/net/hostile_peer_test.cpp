@@ -4,6 +4,7 @@
 // the board, the move list and the windows as they were.
 #include <gtest/gtest.h>
 
+#include "net/chat_log.h"
 #include "tests/net/peer_fixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(Hostile_Peer, NumberThenChatLineInOneRead) {
   EXPECT_EQ(Chat_Log(), QStringLiteral("收:\"下在中间\""));
 }
 
-TEST_F(Hostile_Peer, BadGbkShowsReplacementsAndALongTextIsShownWhole) {
+TEST_F(Hostile_Peer, BadGbkShowsReplacementsAndALongTextIsCutInTheLog) {
   Connect_To_Listener();
   peer->Send_Bytes(QByteArray("\"ab\x81\x20", 5));
   ASSERT_TRUE(QTest::qWaitFor([] { return !Chat_Log().isEmpty(); }, 5000));
@@ -90,7 +91,8 @@ TEST_F(Hostile_Peer, BadGbkShowsReplacementsAndALongTextIsShownWhole) {
   const QString long_text = QString(10000, QChar(0x957F));  // 长
   peer->Send(u'"' + long_text);
   ASSERT_TRUE(QTest::qWaitFor([] { return !Chat_Log().isEmpty(); }, 5000));
-  EXPECT_EQ(Chat_Log(), QStringLiteral("收:\"") + long_text + u'"');
+  const QString shown = QStringLiteral("收:\"") + long_text;
+  EXPECT_EQ(Chat_Log(), shown.left(CHAT_LINE_CHARACTERS) + u'…');
 }
 
 TEST_F(Hostile_Peer, SecondConnectionIsClosedAndThePeerStays) {

@@ -2,10 +2,10 @@
 // moves with their end checks, undo, new game, colour, size and chat lines.
 #include <gtest/gtest.h>
 
-#include "match/control_state.h"
 #include "match/sound/sound.h"
 #include "net/receive.h"
 #include "tests/net/peer_fixture.h"
+#include "ui/control_state.h"
 
 namespace {
 

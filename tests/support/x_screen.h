@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QScreen>
 #include <QStringList>
 #include <cstdio>
@@ -23,6 +24,18 @@ inline QString Run_Xdotool(const QStringList &arguments) {
 
 inline QImage Screen() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// A window's outer place on the screen, as xdotool reports it.
+inline QRect Window_Geometry(const QString &id) {
+  // X=, Y=, WIDTH=, HEIGHT=, one per line.
+  int values[4] = {0, 0, 0, 0};
+  const char *names[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
+  for (const QString &line : Run_Xdotool({"getwindowgeometry", "--shell", id}).split(u'\n'))
+    for (int i = 0; i < 4; ++i)
+      if (line.startsWith(QLatin1String(names[i])))
+        values[i] = line.mid(line.indexOf(u'=') + 1).toInt();
+  return {values[0], values[1], values[2], values[3]};
 }
 
 // A press and release of the left button at a point of the screen.

@@ -7,9 +7,9 @@
 #include <QTimer>
 
 #include "game/globals.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
+#include "hooks/dialogs.h"
 #include "tests/support/held_program.h"
+#include "ui/main_window.h"
 #include "ui/start_up.h"
 
 namespace {

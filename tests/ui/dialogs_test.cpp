@@ -1,5 +1,5 @@
 // The real dialogs behind the dialog table: answers come back as the callers expect them.
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include "tests/support/held_program.h"
 
 namespace {
 
@@ -102,6 +106,73 @@ TEST(Dialogs, ShowModalReturnsTheWindowsResult) {
   QTimer::singleShot(0, &window, [&] { window.done(5); });
   EXPECT_EQ(Dialogs.show_modal(window), 5);
   EXPECT_FALSE(window.isVisible());
+}
+
+// Every dialog belongs to the main window even while the main window is not the active one
+// (the program in the background, or no window manager to make any window active): only a
+// dialog transient for it stays above it under every window manager.
+TEST(Dialogs, EveryDialogIsTransientForTheMainWindow) {
+  Start_Held_Program();
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  struct Owner_Seen {
+    bool parent = false;
+    bool transient = false;
+  };
+  auto record = [](Owner_Seen &seen, QDialog &dialog, QWidget *owner) {
+    seen.parent = dialog.parentWidget() == owner;
+    seen.transient = dialog.windowHandle() != nullptr &&
+                     dialog.windowHandle()->transientParent() == owner->windowHandle();
+  };
+  Owner_Seen input, box, file, window;
+  Answer_When_Shown<QInputDialog>([&](QInputDialog &dialog) {
+    record(input, dialog, MainForm);
+    dialog.reject();
+  });
+  Dialogs.input_query(QStringLiteral("t"), QStringLiteral("p"), QString());
+  Answer_When_Shown<QMessageBox>([&](QMessageBox &dialog) {
+    record(box, dialog, MainForm);
+    dialog.reject();
+  });
+  Dialogs.message_box(QStringLiteral("text"), QStringLiteral("caption"));
+  Answer_When_Shown<QFileDialog>([&](QFileDialog &dialog) {
+    record(file, dialog, MainForm);
+    dialog.reject();
+  });
+  Dialogs.open_file(
+      {QStringLiteral("t"), QStringLiteral("All|*.*"), QString(), QString(), QDir::tempPath()});
+  // A window made without a parent is given the main window when it is shown.
+  {
+    QDialog orphan;
+    QTimer::singleShot(0, &orphan, [&] {
+      record(window, orphan, MainForm);
+      orphan.reject();
+    });
+    Dialogs.show_modal(orphan);
+  }
+  for (const auto &[name, seen] : {std::pair{"input", input}, std::pair{"message", box},
+                                   std::pair{"file", file}, std::pair{"window", window}}) {
+    EXPECT_TRUE(seen.parent) << name;
+    EXPECT_TRUE(seen.transient) << name;
+  }
+
+  // Asked from a modal window, a dialog belongs to that window, which stays above the main one.
+  Owner_Seen inner;
+  {
+    QDialog outer(MainForm);
+    QTimer::singleShot(0, &outer, [&] {
+      Answer_When_Shown<QMessageBox>([&](QMessageBox &dialog) {
+        record(inner, dialog, &outer);
+        dialog.reject();
+      });
+      Dialogs.message_box(QStringLiteral("text"), QStringLiteral("caption"));
+      outer.reject();
+    });
+    Dialogs.show_modal(outer);
+  }
+  EXPECT_TRUE(inner.parent);
+  EXPECT_TRUE(inner.transient);
+  End_Program();
 }
 
 }  // namespace

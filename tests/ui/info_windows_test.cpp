@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "hooks/dialogs.h"
 #include "tests/support/held_program.h"
 #include "ui/author.h"
-#include "ui/dialogs.h"
 #include "ui/info_texts.h"
 #include "ui/main_window.h"
 
@@ -139,7 +139,7 @@ TEST_F(Info_Windows, TheAlgorithmPagesHoldTheProgramsOwnSourceAsItStands) {
   } cases[] = {
       {1, "game/move_choice.cpp"}, {1, "game/lookahead.cpp"}, {1, "match/computer_turn.cpp"},
       {2, "game/find_five.cpp"},   {2, "game/game_end.cpp"},  {3, "view/board_draw.cpp"},
-      {3, "ui/form_set.cpp"},      {4, "ui/main_window.cpp"}, {4, "match/status_clock.cpp"}};
+      {3, "ui/form_set.cpp"},      {4, "ui/main_window.cpp"}, {4, "ui/status_clock.cpp"}};
   for (const auto &c : cases) {
     const QString page = Form_SFQD->Pages[c.page - 1]->toPlainText();
     const QString file = QString::fromUtf8(c.file);

@@ -6,12 +6,13 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "game/globals.h"
+#include "tests/support/held_program.h"
 #include "ui/form_set.h"
 #include "ui/info_windows.h"
-#include "tests/support/held_program.h"
 #include "ui/start_up.h"
 #include "view/surface.h"
 
@@ -189,22 +190,26 @@ TEST_F(MainWindowStart, MainMenu) {
   struct Menu_Case {
     QMenu *menu;
     const char *title;
+    Qt::Key letter;                   // Alt and this letter open the menu
     std::vector<const char *> items;  // "-" a separator
   };
   const Menu_Case menus[] = {
       {MainForm->Menu_Set,
        "设置_Set",
+       Qt::Key_S,
        {"规则定义", "-", "保存进度", "取出进度", "信息提示", "-", "游戏结束"}},
-      {MainForm->Menu_Idea, "算法_Idea", {"算法清单", "郑重声明"}},
-      {MainForm->Menu_Talk, "漫语_Talk", {"苇岚漫语", "小小故事"}},
-      {MainForm->Menu_Help, "帮助_Help", {"游戏规则", "积分规则", "-", "关于 ..."}},
+      {MainForm->Menu_Idea, "算法_Idea", Qt::Key_I, {"算法清单", "郑重声明"}},
+      {MainForm->Menu_Talk, "漫语_Talk", Qt::Key_T, {"苇岚漫语", "小小故事"}},
+      {MainForm->Menu_Help, "帮助_Help", Qt::Key_H, {"游戏规则", "积分规则", "-", "关于 ..."}},
   };
   const QList<QAction *> bar = MainForm->menuBar()->actions();
   ASSERT_EQ(bar.size(), 4);
   for (size_t m = 0; m < 4; ++m) {
     const Menu_Case &c = menus[m];
     EXPECT_EQ(bar[m]->menu(), c.menu);
-    EXPECT_EQ(c.menu->title(), QString::fromUtf8(c.title));
+    // The mnemonic mark is not shown: the caption reads as it stands, its letter underlined.
+    EXPECT_EQ(QString(c.menu->title()).remove(u'&'), QString::fromUtf8(c.title));
+    EXPECT_EQ(QKeySequence::mnemonic(c.menu->title()), QKeySequence(Qt::ALT | c.letter)) << c.title;
     const QList<QAction *> actions = c.menu->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(c.items.size())) << c.title;
     for (size_t i = 0; i < c.items.size(); ++i) {

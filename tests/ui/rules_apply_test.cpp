@@ -4,8 +4,8 @@
 
 #include "game/globals.h"
 #include "game/move_code.h"
-#include "match/control_state.h"
 #include "tests/ui/rules_window.h"
+#include "ui/control_state.h"
 #include "view/surface.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <utility>
 
+#include "hooks/dialogs.h"
 #include "net/connection.h"
 #include "tests/match/human_window.h"
-#include "ui/dialogs.h"
 #include "ui/form_set.h"
 #include "ui/main_window.h"
 

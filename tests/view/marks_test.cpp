@@ -6,6 +6,7 @@
 #include "tests/view/view_test_support.h"
 #include "view/board_draw.h"
 #include "view/new_game_board.h"
+#include "view/stone_draw.h"
 
 namespace {
 

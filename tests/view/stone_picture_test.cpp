@@ -4,6 +4,7 @@
 
 #include "tests/view/view_test_support.h"
 #include "view/board_draw.h"
+#include "view/stone_draw.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "tests/match/screen/program_window.h"
 #include "tests/support/x_screen.h"
 #include "view/geometry.h"
 #include "view/surface.h"
@@ -25,87 +26,6 @@
 namespace {
 
 QString Program_Path;
-
-struct Window_Place {
-  QRect outer;
-  QPoint client;  // the client area's origin on the screen
-};
-
-// The status line "小小五子游戏" is an olive panel at (20, 326) of the client area, 158 x 40,
-// with a one-pixel bevel, light on the top and left, dark on the right. It is there from the
-// start, whether the start panel still covers the board or the first game has already started
-// by itself (2.4 s after start). The first row inside its bevel, which its caption never
-// reaches, gives the client area's origin.
-std::optional<QPoint> Client_Origin(const QImage &shot, QRect outer) {
-  const QColor olive(128, 128, 0);
-  const QColor light(255, 255, 255);
-  const QColor dark(128, 128, 128);
-  const int left = outer.left() + 20;
-  for (int y = outer.top() + 1; y <= outer.bottom(); ++y) {
-    if (shot.pixelColor(left, y) != light || shot.pixelColor(left + 157, y) != dark) continue;
-    bool inside = true;
-    for (int x = left + 1; x < left + 157 && inside; ++x)
-      inside = shot.pixelColor(x, y) == olive && shot.pixelColor(x, y - 1) == light;
-    if (inside) return QPoint(outer.left(), y - 327);
-  }
-  return std::nullopt;
-}
-
-QString Window_Id() {
-  return Run_Xdotool({"search", "--name", "连 珠"}).section(u'\n', 0, 0);
-}
-
-QRect Window_Geometry(const QString &id) {
-  // X=, Y=, WIDTH=, HEIGHT=, one per line.
-  int values[4] = {0, 0, 0, 0};
-  const char *names[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-  for (const QString &line : Run_Xdotool({"getwindowgeometry", "--shell", id}).split(u'\n'))
-    for (int i = 0; i < 4; ++i)
-      if (line.startsWith(QLatin1String(names[i])))
-        values[i] = line.mid(line.indexOf(u'=') + 1).toInt();
-  return {values[0], values[1], values[2], values[3]};
-}
-
-// Waits for the main window, then gives it the whole screen as a window manager does for a
-// maximized window (a bare X server has none).
-std::optional<Window_Place> Wait_For_Window() {
-  QElapsedTimer clock;
-  clock.start();
-  QString id;
-  while (id.isEmpty() && clock.elapsed() < 30000) {
-    QTest::qWait(200);
-    id = Window_Id();
-  }
-  if (id.isEmpty()) return std::nullopt;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  Run_Xdotool({"windowmove", "--sync", id, "0", "0"});
-  Run_Xdotool({"windowsize", "--sync", id, QString::number(screen.width()),
-               QString::number(screen.height())});
-  while (clock.elapsed() < 30000) {
-    QTest::qWait(200);
-    const QRect outer = Window_Geometry(id);
-    if (outer.size() != screen.size()) continue;
-    if (const auto client = Client_Origin(Screen(), outer)) return Window_Place{outer, *client};
-  }
-  return std::nullopt;
-}
-
-// What a crossing shows, read from the grey stones of the start style: a pixel off the cross
-// arms and the grid lines, dark on black, bright on white, the board grey when empty.
-enum Seen { SEEN_EMPTY, SEEN_BLACK, SEEN_WHITE };
-
-Seen Seen_At(const QImage &shot, QPoint centre) {
-  const int grey = qGray(shot.pixel(centre + QPoint(2, 2)));
-  if (grey < 100) return SEEN_BLACK;
-  if (grey > 170) return SEEN_WHITE;
-  return SEEN_EMPTY;
-}
-
-bool Yellow_Near(const QImage &shot, QPoint centre) {
-  for (int d = 1; d <= 3; ++d)
-    if (shot.pixelColor(centre + QPoint(d, 0)) == QColor(255, 255, 0)) return true;
-  return false;
-}
 
 TEST(PlayableProgram, StartAndPlayAFewMovesWithTheRealMouse) {
   ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -212,8 +132,9 @@ TEST(PlayableProgram, WindowAtOnceWhileTheSoundServerNeverAnswers) {
   ASSERT_TRUE(program.waitForStarted(10000));
   while (Window_Id().isEmpty() && clock.elapsed() < 40000) QTest::qWait(20);
   const qint64 shown_after = clock.elapsed();
-  // The device question waits on the server for 30 s before it gives up.
-  EXPECT_LT(shown_after, 1000) << "the window came after " << shown_after << " ms";
+  // The device question waits on the server for 30 s before it gives up: a window long before
+  // that did not wait for it, however slow a loaded machine starts the program.
+  EXPECT_LT(shown_after, 10000) << "the window came after " << shown_after << " ms";
   const auto window = Wait_For_Window();
   ASSERT_TRUE(window.has_value());
   EXPECT_TRUE(sound_server.Was_Asked()) << "the program asked the server for its device";

@@ -63,4 +63,17 @@ TEST(Music_File, ProgramLooksInItsCurrentFolder) {
   EXPECT_EQ(QFileInfo(found).canonicalFilePath(), QFileInfo(folders.here).canonicalFilePath());
 }
 
+// The program built here, started from a folder without music, finds the shipped tune beside
+// itself as the installed program does.
+TEST(Music_File, TheBuiltProgramFindsItsTuneFromAnyFolder) {
+  QTemporaryDir elsewhere;
+  const QString found = Music_File_Path(elsewhere.path(), QStringLiteral(WEILAN_PROGRAM_FOLDER));
+  ASSERT_NE(found, QDir(elsewhere.path()).filePath(QStringLiteral("music.mid")));
+  QFile built(found);
+  QFile shipped(QStringLiteral(WEILAN_SOURCE_DIR "/assets/music.mid"));
+  ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  EXPECT_EQ(built.readAll(), shipped.readAll());
+}
+
 }  // namespace

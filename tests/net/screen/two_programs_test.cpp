@@ -76,16 +76,6 @@ std::optional<QPoint> Olive_Origin(const QImage &shot, QRect outer) {
   return std::nullopt;
 }
 
-QRect Window_Geometry(const QString &id) {
-  int values[4] = {0, 0, 0, 0};
-  const char *names[4] = {"X=", "Y=", "WIDTH=", "HEIGHT="};
-  for (const QString &line : Run_Xdotool({"getwindowgeometry", "--shell", id}).split(u'\n'))
-    for (int i = 0; i < 4; ++i)
-      if (line.startsWith(QLatin1String(names[i])))
-        values[i] = line.mid(line.indexOf(u'=') + 1).toInt();
-  return {values[0], values[1], values[2], values[3]};
-}
-
 // Starts the program and gives its main window the place, as a window manager would.
 bool Start(Program &program, QRect place) {
   program.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X display of its own: Xvfb picks a free display number, the
 # command gets it as DISPLAY on Qt's X11 platform, and the server ends with the command.
-# WEILAN_SCREEN sets the screen (1280x1024x24 unless given).
+# WEILAN_SCREEN sets the screen (1280x1024x24 unless given); WEILAN_WINDOW_MANAGER=openbox puts a
+# real window manager on the display first, as on a desktop.
 set -euo pipefail
 numbers="$(mktemp)"
 trap 'rm -f "$numbers"' EXIT
@@ -15,6 +16,21 @@ for _ in $(seq 100); do
 done
 [ -s "$numbers" ] || { echo "Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$numbers" | tr -d '[:space:]')"
+if [ "${WEILAN_WINDOW_MANAGER:-}" = openbox ]; then
+  # Its settings and log in a folder of the run's own.
+  wm_home="$(mktemp -d)"
+  XDG_CONFIG_HOME="$wm_home" XDG_CACHE_HOME="$wm_home" openbox --sm-disable 2>/dev/null &
+  manager=$!
+  trap 'kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; kill "$server" 2>/dev/null;
+    wait "$server" 2>/dev/null; rm -rf "$numbers" "$wm_home"' EXIT
+  # The manager is ready once it names itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox gave no sign" >&2; exit 1; }
+fi
 export QT_QPA_PLATFORM=xcb
 # The X keyboard library hands strndup a buffer without a final zero, which is legal but
 # trips the sanitizer's strict string checks; everything else stays checked.

@@ -9,7 +9,3 @@ void Start_Music();
 
 // Starts or stops the music so that it follows Set_Music, when there is a music file.
 void Follow_Music_Setting();
-
-// Ticks "落子声音" and "背景音乐" in the rules and options window as Set_Sound and Set_Music
-// stand; the boxes' own handlers run when a tick really changes.
-void Show_Sound_Settings_In_Rules_Window();

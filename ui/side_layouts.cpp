@@ -46,7 +46,7 @@ void TMainForm::Panel1Click() {
   // The board moves to the window's left edge.
   Left_Va = 1;
   Make_Normal_Window();
-  Set_Outer_Size((MAX + 1) * EveryLine + Left_Va, (MAX + 1) * EveryRow + 10);
+  Fit_Window_To_Board(0, 10, (MAX + 1) * EveryRow + 10);
   Ca_Display_DaXiao(Set_DaXiao);
 }
 
@@ -60,8 +60,7 @@ void TMainForm::Panel16Click() {
   Left_Va = Left_Va_Bak;
   // The way back keeps the window's state: a maximized window keeps its size, where setting
   // one would make it a normal window.
-  if (!isMaximized())
-    Set_Outer_Size((MAX + 1) * EveryLine + Left_Va + 30, (MAX + 1) * EveryRow + 20);
+  if (!isMaximized()) Fit_Window_To_Board(30, 20, (MAX + 1) * EveryRow + 20);
   Ca_Display_DaXiao(Set_DaXiao);
 }
 
@@ -80,5 +79,5 @@ void TMainForm::N6Click() {
     for (QWidget *control : {Panel19, Panel16, Panel17, Panel18}) control->hide();
     Left_Va = 1;
   }
-  Set_Outer_Size((MAX + 1) * EveryLine + Left_Va + 30, (MAX + 1) * EveryRow + 20);
+  Fit_Window_To_Board(30, 20, (MAX + 1) * EveryRow + 20);
 }

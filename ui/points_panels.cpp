@@ -1,7 +1,7 @@
 // The two panels that set the person's points: "路" back to the start account, "海" up to 80
 // with the tips window.
 #include "game/globals.h"
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 

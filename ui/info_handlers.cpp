@@ -1,6 +1,6 @@
 // The menu items that open the information windows, each modally and with nothing else to do,
 // and the wiring of the sound switch "勤".
-#include "ui/dialogs.h"
+#include "hooks/dialogs.h"
 #include "ui/info_windows.h"
 #include "ui/main_window.h"
 

@@ -1,7 +1,10 @@
-// The controls around the person's moves: the new-game button and its compact twin, the
-// first-move box, the stone-style panel, and their wiring to the main window.
+// The controls around the person's moves: the board press, the new-game button and its compact
+// twin, the first-move box, the stone-style panel, the undo panel, and their wiring to the main
+// window.
 #include "game/globals.h"
 #include "match/computer_turn.h"
+#include "match/human_move.h"
+#include "match/undo.h"
 #include "match/warnings.h"
 #include "net/send.h"
 #include "ui/main_window.h"
@@ -61,4 +64,12 @@ void TMainForm::Message_PClick() {
   Width_Va = Kind_Va == 2 ? 1 : 2;
   Draw_QiPan();
   if (Any_Rule_On() && step > 3 && InTheWork == 1) Warning_Refresh();
+}
+
+void TMainForm::FormMouseDown(Qt::MouseButton, int X, int Y) {
+  Board_Press(X, Y);
+}
+
+void TMainForm::Panel19Click() {
+  Undo_Panel_Click();
 }

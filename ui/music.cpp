@@ -1,6 +1,6 @@
 // The music: "music.mid" from the current folder or else the installed copy, played again each
-// time it ends while music is wanted, and switched with the sounds by "勤".
-#include "match/music.h"
+// time it ends while music is wanted, and started or stopped as the music setting says.
+#include "ui/music.h"
 
 #include <QFile>
 
@@ -46,12 +46,4 @@ void Follow_Music_Setting() {
 void TMainForm::MediaPlayer1Notify() {
   // A stop the program ordered ends the play command too; music is no longer wanted by then.
   if (Set_Music) MediaPlayer1->Play();
-}
-
-void TMainForm::Panel8Click() {
-  // Either on: both go off; both off: both go on.
-  Set_Music = !(Set_Music || Set_Sound);
-  Set_Sound = Set_Music;
-  Show_Sound_Settings_In_Rules_Window();
-  Follow_Music_Setting();
 }
