@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/place_stone.h"
 #include "game/self_play.h"
 #include "tests/game/reference_turn.h"
 
