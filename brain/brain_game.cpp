@@ -130,10 +130,13 @@ int32_t Brain_Game::Timed_Choice(Brain_Time deadline) {
   const Brain_Time start = std::chrono::steady_clock::now();
   const int32_t level = clock_.Level_For(level_, start, deadline);
   if (level == INSTANT_LEVEL) return Instant_Choice();
-  // The child starts from the state as it is; the instant move is made meanwhile, ready for
-  // a child that runs out of time.
-  Forked_Choice choice(level);
+  // The instant move comes first, ready for a level that runs out of time; the child starts
+  // from the state as it was before. Once the child runs, the brain only waits: nothing of its
+  // own work is left for the moment the answer is due.
+  static Game_State before;
+  before = Program_State;
   const int32_t instant = Instant_Choice();
+  Forked_Choice choice(level, before);
   const auto chosen = choice.Wait(deadline);
   if (choice.Started()) clock_.Record(level, std::chrono::steady_clock::now() - start, !!chosen);
   if (!chosen) return instant;

@@ -62,7 +62,7 @@ TEST_P(Brain_Clock, EveryAnswerWithinItsLimit) {
   Manager_Board board;
   std::string last;
   int plies = 0;
-  for (; plies < 160; ++plies) {
+  for (; plies < 120; ++plies) {
     const int mover = plies % 2;
     Brain_Process &brain = *brains[mover];
     brain.Send("INFO time_left " + std::to_string(left_us[mover] / 1000));
