@@ -67,9 +67,13 @@ void Brain_Game::New_Match(int32_t lines) {
 }
 
 void Brain_Game::New_Game() {
+  Empty_Board();
+  clock_.Forget_Costs();
+}
+
+void Brain_Game::Empty_Board() {
   Start_Self_Play();
   own_colour_ = -1;
-  clock_.Forget_Costs();
 }
 
 bool Brain_Game::Board_Empty() const {
@@ -93,7 +97,8 @@ void Brain_Game::Play_Opponent(Crossing at) {
 }
 
 void Brain_Game::Set_Position(const std::vector<Position_Stone> &stones) {
-  New_Game();
+  // Managers may send the whole position before every move: the levels' costs stay known.
+  Empty_Board();
   int32_t own = 0, opponent = 0;
   for (const Position_Stone &stone : stones) ++(stone.own ? own : opponent);
   // Black moves first, so the side with fewer stones is white.
@@ -130,10 +135,13 @@ int32_t Brain_Game::Timed_Choice(Brain_Time deadline) {
   const Brain_Time start = std::chrono::steady_clock::now();
   const int32_t level = clock_.Level_For(level_, start, deadline);
   if (level == INSTANT_LEVEL) return Instant_Choice();
-  // The child starts from the state as it is; the instant move is made meanwhile, ready for
-  // a child that runs out of time.
-  Forked_Choice choice(level);
+  // The instant move comes first, ready for a level that runs out of time; the child starts
+  // from the state as it was before. Once the child runs, the brain only waits: nothing of its
+  // own work is left for the moment the answer is due.
+  static Game_State before;
+  before = Program_State;
   const int32_t instant = Instant_Choice();
+  Forked_Choice choice(level, before);
   const auto chosen = choice.Wait(deadline);
   if (choice.Started()) clock_.Record(level, std::chrono::steady_clock::now() - start, !!chosen);
   if (!chosen) return instant;

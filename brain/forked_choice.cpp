@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,9 @@ struct Child_Result {
 };
 static_assert(std::is_trivially_copyable_v<Game_State>);
 
+// Ten steps below normal: a tenth of a normal process's share of a busy processor.
+constexpr int CHILD_NICENESS = 10;
+
 // One result at a time, outside the stack: a few tens of kilobytes.
 Child_Result received;
 
@@ -37,9 +41,14 @@ void Reap_Ended_Children() {
 
 // The child's whole life: choose, write the result, end without running any exit handler
 // (they belong to the parent, as do its other threads, which the child does not have).
-[[noreturn]] void Choose_In_Child(int32_t level, int output, pid_t parent) {
+[[noreturn]] void Choose_In_Child(int32_t level, const Game_State &start, int output,
+                                  pid_t parent) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(0);
+  // The parent must answer at the deadline whatever the child does: on a busy machine the
+  // child yields the processor to it, and to the manager that reads the answer.
+  setpriority(PRIO_PROCESS, 0, CHILD_NICENESS);
+  Program_State = start;
   Set_JiBie = level;
   tot = level;
   static Child_Result result;
@@ -59,7 +68,7 @@ void Reap_Ended_Children() {
 
 }  // namespace
 
-Forked_Choice::Forked_Choice(int32_t level) {
+Forked_Choice::Forked_Choice(int32_t level, const Game_State &start) {
   Reap_Ended_Children();
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
@@ -67,7 +76,7 @@ Forked_Choice::Forked_Choice(int32_t level) {
   child_ = fork();
   if (child_ == 0) {
     close(ends[0]);
-    Choose_In_Child(level, ends[1], parent);
+    Choose_In_Child(level, start, ends[1], parent);
   }
   close(ends[1]);
   if (child_ < 0) {

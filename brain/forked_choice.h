@@ -2,6 +2,7 @@
 // can be given up at once: the engine works on the globals and cannot stop half-way, but a
 // child works on its own copy of them and is simply killed. A child that ends in time hands
 // back its whole game state, so the brain goes on exactly as if it had chosen itself.
+// The random generator is the child's as the parent left it.
 #pragma once
 
 #include <sys/types.h>
@@ -10,12 +11,13 @@
 #include <optional>
 
 #include "brain/move_clock.h"
+#include "game/globals.h"
 
 class Forked_Choice {
  public:
-  // Starts the child, which chooses the move of the side 1 - isfirst at `level` (the level and
-  // the person's points alike) on the board as it stands.
-  explicit Forked_Choice(int32_t level);
+  // Starts the child, which takes `start` as its program state and chooses there the move of
+  // the side 1 - isfirst at `level` (the level and the person's points alike).
+  Forked_Choice(int32_t level, const Game_State &start);
   // Kills a child still at work; the brain does not wait for its end.
   ~Forked_Choice();
   Forked_Choice(const Forked_Choice &) = delete;

@@ -14,10 +14,11 @@ using std::chrono::milliseconds;
 const int32_t LOWER_LEVELS[] = {90, 80, 70, 60};
 
 // Part of every limit is kept back for the way of the request and the answer between the
-// manager and the brain: on a busy machine each process may wait a few milliseconds for a
-// processor, so the margin grows with the limit, up to a tenth of a second.
+// manager and the brain. On a busy machine a process that wakes may wait for a processor for
+// many milliseconds whatever the limit, so a short limit keeps back up to half of itself, a
+// long one a twentieth and 25 ms, a tenth of a second at most.
 Brain_Duration Margin(int64_t limit_ms) {
-  return milliseconds(3 + std::min<int64_t>(limit_ms / 5, 100));
+  return milliseconds(std::min<int64_t>({limit_ms / 2, 25 + limit_ms / 20, 100}));
 }
 
 // The own moves the rest of the match is planned for: about a third of the empty crossings,

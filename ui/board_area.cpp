@@ -51,7 +51,10 @@ void Board_Area::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
   const QRect area = event->rect();
   painter.drawImage(area.topLeft(), Surface.image, area);
-  if (Cursor_Drawn()) Draw_Cursor(painter, cursor.Row, cursor.Line);
+  if (!Cursor_Drawn()) return;
+  // The board may have become smaller since the cursor last moved.
+  cursor.Keep_On_Board();
+  Draw_Cursor(painter, cursor.Row, cursor.Line);
 }
 
 void Board_Area::mousePressEvent(QMouseEvent *event) {

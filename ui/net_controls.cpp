@@ -1,7 +1,6 @@
 // The main window's network controls: the listen, connect and disconnect panels, the socket
 // handlers that the two endpoints call, the chat input line and the chat switch.
 #include "game/globals.h"
-#include "match/peer_messages.h"
 #include "net/chat_log.h"
 #include "net/connection.h"
 #include "net/endpoints.h"
@@ -12,17 +11,6 @@ void TMainForm::Connect_Net_Controls() {
   new Net_Endpoints(this);
   // The log drops its oldest lines by itself once it holds its number.
   Memo2->setMaximumBlockCount(CHAT_LOG_LINES);
-  // The socket events reach the handlers through the window in being when they come.
-  Socket_Handlers = {
-      .server_accepted = [] { MainForm->ServerSocketAccept(); },
-      .server_client_connected = [] { MainForm->ServerSocketClientConnect(); },
-      .client_connected = [] { MainForm->ClientSocketConnect(); },
-      .server_client_disconnected = [] { MainForm->ServerSocketClientDisconnect(); },
-      .client_disconnected = [] { MainForm->ClientSocketDisconnect(); },
-      .server_client_error = [] { MainForm->ServerSocketClientError(); },
-      .client_error = [] { MainForm->ClientSocketError(); },
-      .received = Handle_Received_Bytes,
-  };
   connect(Panel5, &Panel::clicked, this, &TMainForm::Panel5Click);
   connect(Panel6, &Panel::clicked, this, &TMainForm::Panel6Click);
   connect(Panel3, &Panel::clicked, this, &TMainForm::Panel3Click);

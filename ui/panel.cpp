@@ -15,14 +15,20 @@ void Panel::Set_Caption(const QString &text) {
   if (caption == text) return;
   caption = text;
   update();
-  QAccessibleEvent event(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  Tell_Screen_Reader(QAccessible::NameChanged);
 }
 
 void Panel::Set_Hint(const QString &text) {
   if (toolTip() == text) return;
   setToolTip(text);
-  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  Tell_Screen_Reader(QAccessible::DescriptionChanged);
+}
+
+void Panel::Tell_Screen_Reader(QAccessible::Event change) {
+  // Without a screen reader nothing listens, and the event would only make the panel's
+  // accessible interface for nothing.
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, change);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -3,6 +3,7 @@
 // it holds the keyboard focus.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,7 @@ class Panel : public QWidget {
   void focusOutEvent(QFocusEvent *event) override;
 
  private:
+  void Tell_Screen_Reader(QAccessible::Event change);
   QString caption;
   QColor color;
   QColor font_color{Qt::black};

@@ -1,6 +1,7 @@
 // What the windows install at start-up for the layers below them: the main window's hooks, the
-// rules window's controls for network play, the two steps of loading that reach into the
-// windows, and the computer's move when a peer leaves. Each looks up the window in being when it
+// rules window's controls for network play, the socket handlers and the handler of the peer's
+// messages, the two steps of loading that reach into the windows, and the computer's move when a
+// peer leaves. Each looks up the window in being when it
 // is called, so a window made again later is the one reached.
 #include "ui/window_hooks.h"
 
@@ -11,7 +12,9 @@
 #include "hooks/dialogs.h"
 #include "hooks/window_hooks.h"
 #include "match/computer_turn.h"
+#include "match/peer_messages.h"
 #include "net/connection.h"
+#include "net/endpoints.h"
 #include "net/rules_window.h"
 #include "ui/control_state.h"
 #include "ui/form_set.h"
@@ -86,6 +89,17 @@ void Align_Rules_Window_To_Game() {
 void Install_Window_Hooks() {
   Install_Main_Window_Hooks();
   Install_Rules_Window_Controls();
+  // The socket events reach the handlers through the window in being when they come.
+  Socket_Handlers = {
+      .server_accepted = [] { MainForm->ServerSocketAccept(); },
+      .server_client_connected = [] { MainForm->ServerSocketClientConnect(); },
+      .client_connected = [] { MainForm->ClientSocketConnect(); },
+      .server_client_disconnected = [] { MainForm->ServerSocketClientDisconnect(); },
+      .client_disconnected = [] { MainForm->ClientSocketDisconnect(); },
+      .server_client_error = [] { MainForm->ServerSocketClientError(); },
+      .client_error = [] { MainForm->ClientSocketError(); },
+      .received = Handle_Received_Bytes,
+  };
   Loading_Links = {End_Network_Play_Before_Load, Align_Rules_Window_To_Game};
   Computer_Takes_Peer_Side = ReadyAndRun_StepByStep;
 }

@@ -120,7 +120,6 @@ TEST(Layouts_On_Screen, TheWholeBoardFitsAfterEverySwitch) {
         for (const auto &press : switches) {
           press.press();
           const QRect outer = Settled_Geometry(MainForm);
-          QTest::qWait(200);
           const std::string where = std::to_string(size) + " lines at " + scale + ", " +
                                     press.name + ": window " + std::to_string(outer.width()) +
                                     " x " + std::to_string(outer.height());
@@ -134,13 +133,17 @@ TEST(Layouts_On_Screen, TheWholeBoardFitsAfterEverySwitch) {
               << where << ", client at " << client.x() << "," << client.y() << " " << client.width()
               << " x " << client.height();
           // The frame's far corner and the middles of its right and bottom edges, on the screen.
-          const QImage shot = Screen();
-          for (const QPoint point : {QPoint(right, bottom), QPoint(right, bottom / 2),
-                                     QPoint(right / 2 + Left_Va / 2, bottom)}) {
-            const QPoint on_screen = MainForm->Client->mapToGlobal(point);
-            EXPECT_EQ(shot.pixel(on_screen), Surface.image.pixel(point))
-                << where << ", at " << point.x() << "," << point.y();
-          }
+          const QPoint points[] = {QPoint(right, bottom), QPoint(right, bottom / 2),
+                                   QPoint(right / 2 + Left_Va / 2, bottom)};
+          const auto on_screen = [&] {
+            const QImage shot = Screen();
+            for (const QPoint point : points)
+              if (shot.pixel(MainForm->Client->mapToGlobal(point)) != Surface.image.pixel(point))
+                return false;
+            return true;
+          };
+          // The picture reaches the screen when the window is next painted.
+          EXPECT_TRUE(QTest::qWaitFor(on_screen, 5000)) << where;
         }
       }
     }

@@ -5,7 +5,7 @@ set -euo pipefail
 ready="$(mktemp -u)"
 openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
 manager=$!
-trap 'kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null || true; rm -f "$ready"' EXIT
+trap 'kill "$manager" 2>/dev/null || true; wait "$manager" 2>/dev/null || true; rm -f "$ready"' EXIT
 for _ in $(seq 100); do
   [ -e "$ready" ] && break
   kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
