@@ -67,9 +67,13 @@ void Brain_Game::New_Match(int32_t lines) {
 }
 
 void Brain_Game::New_Game() {
+  Empty_Board();
+  clock_.Forget_Costs();
+}
+
+void Brain_Game::Empty_Board() {
   Start_Self_Play();
   own_colour_ = -1;
-  clock_.Forget_Costs();
 }
 
 bool Brain_Game::Board_Empty() const {
@@ -93,7 +97,8 @@ void Brain_Game::Play_Opponent(Crossing at) {
 }
 
 void Brain_Game::Set_Position(const std::vector<Position_Stone> &stones) {
-  New_Game();
+  // Managers may send the whole position before every move: the levels' costs stay known.
+  Empty_Board();
   int32_t own = 0, opponent = 0;
   for (const Position_Stone &stone : stones) ++(stone.own ? own : opponent);
   // Black moves first, so the side with fewer stones is white.

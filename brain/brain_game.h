@@ -33,7 +33,7 @@ class Brain_Game {
 
   // A new match on an empty board of `lines` lines (a playable size).
   void New_Match(int32_t lines);
-  // A new game on the same board.
+  // A new game on the same board; the levels' measured costs start afresh.
   void New_Game();
 
   bool Has_Board() const { return has_board_; }
@@ -57,6 +57,7 @@ class Brain_Game {
   std::optional<Crossing> Reply(Brain_Time arrived);
 
  private:
+  void Empty_Board();
   int32_t Timed_Choice(Brain_Time deadline);
 
   int32_t level_;

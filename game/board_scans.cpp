@@ -3,6 +3,7 @@
 #include "game/board_scans.h"
 
 #include "game/directions.h"
+#include "game/engine_state.h"
 #include "game/find.h"
 #include "game/globals.h"
 #include "game/score_word.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // The marker scan tests every crossing against the board as it was before the scan.
-Play_Grid marked_board;
+Play_Grid &marked_board = Kept_State.marked_board;
 
 // The filter of the scans adds the two tables in 64 bits: late in a turn both can hold a
 // five's score, and the sum must not wrap round to a negative value.

@@ -95,8 +95,9 @@ struct Game_State {
 
 extern Game_State Program_State;
 
-// Every global at its start value and the random generator in its start state: what the main
-// window's creation finds in a program that has just started. Tests and benchmarks start from it.
+// Every global at its start value, the random generator in its start state and the engine's
+// kept tables forgotten: what the main window's creation finds in a program that has just
+// started. Tests and benchmarks start from it.
 void Set_Start_Values();
 
 inline Board_Grid &QiZi = Program_State.QiZi;

@@ -68,6 +68,7 @@ void Fresh_State(int32_t lines, int32_t level, int32_t points, int32_t rules) {
 void Play_Game(Signature_Hash &hash, const Golden_Game &g) {
   Fresh_State(g.lines, g.level, g.points, g.rules);
   ZG_Rdm = g.clock;
+  Program_Random = Random_Generator{g.generator};
   for (int32_t k = 0; k < g.draws; ++k) Program_Random.Below(1000);
   End_Kind end = END_NONE;
   Self_Play_State state = Self_Play_State::Going_On;
@@ -131,8 +132,11 @@ void Play_Position(Signature_Hash &hash, const Golden_Position &p) {
   Add_Tables(hash);
 }
 
-constexpr std::array<Golden_Game, 64> Games = [] {
-  std::array<Golden_Game, 64> games{};
+// Every board size with both rules off and on at four strengths, then the strongest settings
+// on 15 and 21 lines, rules off and on, from generator states 0 to 7: the longest lines of
+// play with the most lookahead, where a kept table that goes stale shows.
+constexpr std::array<Golden_Game, 96> Games = [] {
+  std::array<Golden_Game, 96> games{};
   constexpr int32_t levels[] = {20, 60, 80, 100};
   constexpr int32_t points[] = {40, 0, 100, 140};
   std::size_t n = 0;
@@ -148,8 +152,35 @@ constexpr std::array<Golden_Game, 64> Games = [] {
                       150 + 7 * size + 3 * k + rules_on,
                       (size + k + rules_on) % 4 * 5};
       }
+  for (const int32_t lines : {15, 21})
+    for (const int32_t rules : {0, 11})
+      for (uint32_t generator = 0; generator < 8; ++generator)
+        games[n++] = {lines, 100, 135, rules, 188, 0, generator};
   return games;
 }();
+
+// The short subset: small boards and moderate strengths, so that the sanitized build plays
+// them in seconds, and one strongest 21-line game.
+constexpr std::array<Golden_Game, 7> Short_Games{{{7, 100, 140, 11, 151, 5},
+                                                  {9, 60, 60, 0, 160, 0},
+                                                  {11, 20, 0, 10, 171, 10},
+                                                  {15, 80, 70, 1, 188, 15},
+                                                  {19, 40, 60, 11, 190, 3},
+                                                  {21, 60, 30, 0, 200, 7},
+                                                  {21, 100, 135, 0, 188, 0}}};
+
+constexpr std::array<Golden_Position, 12> Short_Positions{{{7, 100, 140, 11, 12, 1},
+                                                           {9, 100, 140, 0, 20, 2},
+                                                           {9, 80, 95, 1, 30, 3},
+                                                           {11, 60, 70, 10, 16, 4},
+                                                           {13, 40, 40, 11, 24, 5},
+                                                           {15, 20, 0, 0, 9, 6},
+                                                           {15, 60, 60, 11, 40, 7},
+                                                           {17, 80, 60, 1, 33, 8},
+                                                           {19, 60, 75, 10, 26, 9},
+                                                           {21, 40, 70, 11, 48, 10},
+                                                           {21, 100, 60, 0, 3, 11},
+                                                           {13, 60, 20, 11, 60, 12}}};
 
 constexpr std::array<Golden_Position, 240> Positions = [] {
   std::array<Golden_Position, 240> positions{};
@@ -178,6 +209,14 @@ std::span<const Golden_Game> Golden_Games() {
 
 std::span<const Golden_Position> Golden_Positions() {
   return Positions;
+}
+
+std::span<const Golden_Game> Golden_Short_Games() {
+  return Short_Games;
+}
+
+std::span<const Golden_Position> Golden_Short_Positions() {
+  return Short_Positions;
 }
 
 uint64_t Golden_Signature(std::span<const Golden_Game> games,

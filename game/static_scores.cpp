@@ -3,8 +3,11 @@
 #include "game/static_scores.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "game/engine_state.h"
 #include "game/globals.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
@@ -15,18 +18,8 @@ bool On_Board(int32_t Row, int32_t Line) {
   return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
 }
 
-// The proximity of each colour's stones, summed per crossing and kept with the board it was
-// summed for: each pass brings the sums up to date by the stones that came or went.
-struct Proximity_Sums {
-  bool built = false;
-  int32_t lines = 0;
-  int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
-  int32_t sum[2][MAX_LINES + 1][MAX_LINES + 1];
-};
-Proximity_Sums proximity;
-
-// Whether a fatal pass has scored a five since the last centre reset.
-bool fives_scored = false;
+Proximity_Sums &proximity = Kept_State.proximity;
+bool &fives_scored = Kept_State.fives_scored;
 
 // Adds (sign 1) or takes away (sign -1) the proximity of one stone: 512 to its eight
 // neighbours, 32 to the ring of sixteen crossings two steps away; cells off the board are
@@ -74,6 +67,34 @@ void Update_Proximity() {
     }
   }
 }
+
+#ifdef WEILAN_SELF_CHECK
+// The self-check of the sanitized build: the kept sums against a fresh count of the board.
+void Check_Proximity() {
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      for (int32_t colour = 0; colour < 2; ++colour) {
+        int32_t fresh = 0;
+        for (int32_t dr = -2; dr <= 2; ++dr) {
+          for (int32_t dl = -2; dl <= 2; ++dl) {
+            if ((dr == 0 && dl == 0) || QiZi[Row + dr][Line + dl] != colour) continue;
+            const bool near = dr >= -1 && dr <= 1 && dl >= -1 && dl <= 1;
+            fresh += near ? 2 * FFFF : 2 * GGGG;
+          }
+        }
+        if (proximity.sum[colour][Row][Line] == fresh) continue;
+        std::fprintf(stderr,
+                     "kept table differs from a fresh build: proximity of colour %d at (%d,%d) "
+                     "on %d lines: kept %d, fresh %d\n",
+                     static_cast<int>(colour), static_cast<int>(Row), static_cast<int>(Line),
+                     static_cast<int>(MAX), static_cast<int>(proximity.sum[colour][Row][Line]),
+                     static_cast<int>(fresh));
+        std::abort();
+      }
+    }
+  }
+}
+#endif
 
 // The score of one crossing's threats for the side that owns `table`, by the counts the
 // detectors left for its trial stone.
@@ -136,9 +157,12 @@ int32_t Diamond_Bonus(int32_t Which, int32_t NRow, int32_t NLine) {
 
 }  // namespace
 
+const Score_Passes *Replaced_Passes = nullptr;
+
 // The sweeps read the board size once: a store into a table could otherwise be the size
 // itself for all the compiler knows, which keeps it from vectorising the loop.
 void c_initFen_AND_CerterFen() {
+  if (Replaced_Passes != nullptr) return Replaced_Passes->initFen_AND_CerterFen();
   fives_scored = false;
   const int32_t lines = MAX;
   for (int32_t Row = 1; Row <= lines; ++Row) {
@@ -153,7 +177,11 @@ void c_initFen_AND_CerterFen() {
 }
 
 void c_LaJiFen() {
+  if (Replaced_Passes != nullptr) return Replaced_Passes->LaJiFen();
   Update_Proximity();
+#ifdef WEILAN_SELF_CHECK
+  Check_Proximity();
+#endif
   const auto &own = proximity.sum[1 - isfirst];
   const auto &opposing = proximity.sum[isfirst];
   const int32_t lines = MAX;
@@ -168,10 +196,12 @@ void c_LaJiFen() {
 }
 
 bool Five_Scored() {
-  return fives_scored;
+  // The other passes say nothing of their fives: the totals are then always looked at.
+  return fives_scored || Replaced_Passes != nullptr;
 }
 
 void c_ZhiMing_Fen(int32_t Which) {
+  if (Replaced_Passes != nullptr) return Replaced_Passes->ZhiMing_Fen(Which);
   const bool own = Which == 1 - isfirst;
   Board_Grid &table = own ? QiZiFen_J : QiZiFen_F;
   // Winning ranks before blocking: the own five outweighs the opponent's.
@@ -204,6 +234,7 @@ void c_ZhiMing_Fen(int32_t Which) {
 }
 
 void c_Pre_One_Fen(int32_t Which) {
+  if (Replaced_Passes != nullptr) return Replaced_Passes->Pre_One_Fen(Which);
   Board_Grid &table = Which == 1 - isfirst ? QiZiFen_J : QiZiFen_F;
   // The counters of each trial stone, read from the runs and windows of this board.
   trial_tables::Prepare(Which);
@@ -231,6 +262,7 @@ void c_Pre_One_Fen(int32_t Which) {
 }
 
 void c_Xiao_Meihua(int32_t Which) {
+  if (Replaced_Passes != nullptr) return Replaced_Passes->Xiao_Meihua(Which);
   Board_Grid &table = Which == isfirst ? QiZiFen_F : QiZiFen_J;
   for (int32_t Row = 3; Row <= MAX - 2; ++Row) {
     for (int32_t Line = 3; Line <= MAX - 2; ++Line) {

@@ -23,3 +23,15 @@ void c_Pre_One_Fen(int32_t Which);
 
 // Adds the small plum blossom (a diamond of four stones) score of Which.
 void c_Xiao_Meihua(int32_t Which);
+
+// Another set of the five passes, run by the computer player in place of its own while set:
+// the tests put the straightforward evaluation here to play whole turns with it, and compare
+// what it chooses and scores with the engine. Null in the program.
+struct Score_Passes {
+  void (*initFen_AND_CerterFen)();
+  void (*LaJiFen)();
+  void (*ZhiMing_Fen)(int32_t Which);
+  void (*Pre_One_Fen)(int32_t Which);
+  void (*Xiao_Meihua)(int32_t Which);
+};
+extern const Score_Passes *Replaced_Passes;

@@ -6,10 +6,13 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
 #include "game/directions.h"
+#include "game/engine_state.h"
 #include "game/globals.h"
 #include "game/line_patterns.h"
 #include "game/trial_patterns.h"
@@ -17,47 +20,6 @@
 namespace trial_tables {
 
 namespace {
-
-// The runs of the prepared colour beside each crossing: back along -d and ahead along +d,
-// each counted up to five as the five test counts them, and the classes of the runs that a
-// stone on the crossing would make. A row and a line beyond the board on every side let a run
-// step off it, where the margin stops the count before their values are used.
-struct Runs {
-  uint8_t back[4];
-  uint8_t ahead[4];
-  uint8_t classes;
-};
-
-// What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
-// Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
-// stays good until one of them, or the stone's own runs, or the five points near it change.
-// What the three counters leave for a trial stone, and whether a stone of the colour lies
-// within five cells on its lines.
-struct Threes {
-  int32_t huo3, tiao3;
-  bool own;
-  bool kept;
-};
-
-struct Result {
-  int32_t chong4;
-  uint32_t reads;
-  int8_t six;
-  bool valid;
-};
-
-// Flat tables: the board's cells with their margin, and the crossings with four spare rows
-// and lines on every side; the trials of the four counter as steps in each.
-constexpr int32_t BOARD_CELLS = Board_Grid::high - Board_Grid::low + 1;
-constexpr int32_t SPARE_CELLS = MAX_LINES + 9;
-constexpr int32_t RUN_CELLS = MAX_LINES + 2;
-
-constexpr std::size_t Board_Index(int32_t Row, int32_t Line) {
-  return static_cast<std::size_t>((Row - Board_Grid::low) * BOARD_CELLS + Line - Board_Grid::low);
-}
-constexpr std::size_t Spare_Index(int32_t Row, int32_t Line) {
-  return static_cast<std::size_t>((Row + 4) * SPARE_CELLS + Line + 4);
-}
 
 template <int32_t Stride>
 constexpr std::array<std::ptrdiff_t, 32> Trial_Steps = [] {
@@ -67,61 +29,19 @@ constexpr std::array<std::ptrdiff_t, 32> Trial_Steps = [] {
   return steps;
 }();
 
-// Everything one colour's trial stones are read from, kept from one pass to the next: the
-// board it was made for, so that the next pass updates only around the crossings that
-// changed, and the results of the crossings whose surroundings have not changed since.
-struct Colour_State {
-  bool built = false;
-  int32_t lines = 0;
-  bool overline = false;
-  // The board with its margin, every cell a window or a run can read, in one array so that
-  // the cells around a crossing are a fixed step away.
-  int32_t flat_seen[BOARD_CELLS * BOARD_CELLS];
-  int32_t &seen(int32_t Row, int32_t Line) { return flat_seen[Board_Index(Row, Line)]; }
-  const int32_t &seen(int32_t Row, int32_t Line) const { return flat_seen[Board_Index(Row, Line)]; }
-  Runs flat_runs[RUN_CELLS * RUN_CELLS];
-  Runs &run(int32_t Row, int32_t Line) {
-    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
-  }
-  const Runs &run(int32_t Row, int32_t Line) const {
-    return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
-  }
-  // Five spare rows and lines on every side, never read, so that a changed cell adds its
-  // digit to the windows along its lines without a test for the board's edge.
-  int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11];
-  int32_t &window(std::size_t i, int32_t Row, int32_t Line) {
-    return spare_and_window[i][Row + 5][Line + 5];
-  }
-  // The threes of a trial stone on each crossing, read from its four windows and kept until
-  // one of them changes; spare rows and lines as for the windows.
-  Threes spare_and_threes[MAX_LINES + 11][MAX_LINES + 11];
-  Threes &threes(int32_t Row, int32_t Line) { return spare_and_threes[Row + 5][Line + 5]; }
-  // Four spare rows and lines on every side, never computed, so that the crossings around
-  // one need no test for the board's edge.
-  Result spare_and_result[SPARE_CELLS * SPARE_CELLS];
-  Result &result(int32_t Row, int32_t Line) { return spare_and_result[Spare_Index(Row, Line)]; }
-  // For each cell, the trials n for which the result of the stone n steps back read it;
-  // a bit may outlive the reading, so each is checked against the result's own marks.
-  uint32_t spare_and_readers[SPARE_CELLS * SPARE_CELLS];
-  uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
-  // The empty crossings where a stone of this colour alone makes five or more.
-  Crossing five_point[MAX_MOVES];
-  // For each crossing, the trials n of the four counter that lie on a five point; spare rows
-  // and lines as for the readers.
-  uint32_t spare_and_near_fives[SPARE_CELLS * SPARE_CELLS];
-  uint32_t &near_fives(int32_t Row, int32_t Line) {
-    return spare_and_near_fives[Spare_Index(Row, Line)];
-  }
-  uint32_t near_fives(int32_t Row, int32_t Line) const {
-    return spare_and_near_fives[Spare_Index(Row, Line)];
-  }
-  int32_t five_points;
-  bool listed[MAX_LINES + 1][MAX_LINES + 1];
-};
+// The colour of the last Prepare and its tables, which the reads below use.
+Colour_State *state = &Kept_State.colours[0];
+int32_t &prepared = Kept_State.prepared;
 
-Colour_State states[2];
-Colour_State *state = &states[0];
-int32_t prepared = BLACK;
+#ifdef WEILAN_SELF_CHECK
+// The crossings of the last update (-1: a fresh build), shown with the board when a kept table
+// differs from a fresh build.
+constexpr int32_t MOST_CHANGES_SHOWN = 24;
+Crossing last_changed[MOST_CHANGES_SHOWN];
+int32_t last_changes = -1;
+// The fresh build each kept table is compared with.
+Colour_State fresh_build;
+#endif
 
 constexpr std::array<int32_t, 11> Power_Of_Three = [] {
   std::array<int32_t, 11> power{};
@@ -167,6 +87,18 @@ void Slide_Windows(std::size_t i, int32_t Row, int32_t Line) {
     if (!On_Board(Row, Line)) return;
     index = (index - out) / 3 + Digit(Row + 5 * d.dr, Line + 5 * d.dl) * TOP_DIGIT;
   }
+}
+
+// The three counters' results for a trial stone, read from the crossing's four windows.
+Threes Threes_Of_Windows(Colour_State &s, int32_t Row, int32_t Line) {
+  uint32_t live = 0, split = 0, own = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const uint8_t hits = Window_Hits[static_cast<std::size_t>(s.window(i, Row, Line))];
+    live |= (hits & 7u) << (3 * i);
+    split |= (hits >> 3 & 15u) << (4 * i);
+    own |= hits >> 7;
+  }
+  return {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
 }
 
 // Marks (or clears) the five point as trial n of every crossing n steps back from it.
@@ -215,6 +147,9 @@ void Unlist_Five_Point(int32_t Row, int32_t Line) {
 }
 
 void Build() {
+#ifdef WEILAN_SELF_CHECK
+  if (state != &fresh_build) last_changes = -1;
+#endif
   Colour_State &s = *state;
   s.built = true;
   s.lines = MAX;
@@ -351,7 +286,7 @@ void Update(const Crossing *changed, int32_t count) {
       const int32_t YRow = Row + j * d.dr, YLine = Line + j * d.dl;
       const uint8_t back =
           Step_Run(YRow - d.dr, YLine - d.dl, s.run(YRow - d.dr, YLine - d.dl).back[i]);
-      if (back == s.run(YRow, YLine).back[i]) break;
+      if (back == s.run(YRow, YLine).back[i]) continue;
       s.run(YRow, YLine).back[i] = back;
       runs_changed(YRow, YLine, i);
     }
@@ -363,7 +298,7 @@ void Update(const Crossing *changed, int32_t count) {
       const int32_t YRow = Row - j * d.dr, YLine = Line - j * d.dl;
       const uint8_t ahead =
           Step_Run(YRow + d.dr, YLine + d.dl, s.run(YRow + d.dr, YLine + d.dl).ahead[i]);
-      if (ahead == s.run(YRow, YLine).ahead[i]) break;
+      if (ahead == s.run(YRow, YLine).ahead[i]) continue;
       s.run(YRow, YLine).ahead[i] = ahead;
       runs_changed(YRow, YLine, i);
     }
@@ -483,6 +418,8 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
 
 // Counts the fours of a trial stone afresh and marks the trials it read; out of line, so that
 // the kept results are read without its frame.
+void Bring_Up_To_Date();
+
 [[gnu::noinline]] void Remember(int32_t Row, int32_t Line) {
   state->result(Row, Line) = Compute(Row, Line, &state->readers(Row, Line));
 }
@@ -494,11 +431,108 @@ bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
   return own == 0 && state->near_fives(Row, Line) == 0;
 }
 
+#ifdef WEILAN_SELF_CHECK
+// The self-check of the sanitized build: every kept table of the prepared colour against a
+// fresh build of the same board, crossing by crossing; the first difference stops the program.
+[[noreturn]] void Kept_Table_Differs(const char *table, int32_t Row, int32_t Line, int64_t kept,
+                                     int64_t fresh) {
+  // The board line by line, Row across: x black, o white, . empty, D dead, ? the rest.
+  for (int32_t L = 1; L <= MAX; ++L) {
+    for (int32_t R = 1; R <= MAX; ++R) {
+      const int32_t code = QiZi[R][L];
+      std::fputc(code == BLACK   ? 'x'
+                 : code == WHITE ? 'o'
+                 : code == EMPTY ? '.'
+                 : code == DEAD  ? 'D'
+                                 : '?',
+                 stderr);
+    }
+    std::fputc('\n', stderr);
+  }
+  std::fprintf(stderr, "the last update changed %d crossings:", static_cast<int>(last_changes));
+  for (int32_t n = 0; n < last_changes; ++n)
+    std::fprintf(stderr, " (%d,%d)", static_cast<int>(last_changed[n].Row),
+                 static_cast<int>(last_changed[n].Line));
+  std::fputc('\n', stderr);
+  std::fprintf(stderr,
+               "kept table differs from a fresh build: %s of colour %d at (%d,%d) on %d lines: "
+               "kept %lld, fresh %lld\n",
+               table, static_cast<int>(prepared), static_cast<int>(Row), static_cast<int>(Line),
+               static_cast<int>(MAX), static_cast<long long>(kept), static_cast<long long>(fresh));
+  std::abort();
+}
+
+void Check_Against_Fresh_Build() {
+  Colour_State &fresh = fresh_build;
+  static uint32_t scratch_readers[SPARE_CELLS * SPARE_CELLS];
+  Colour_State &kept = *state;
+  state = &fresh;
+  Build();
+  state = &kept;
+  auto same = [](const char *table, int32_t Row, int32_t Line, int64_t a, int64_t b) {
+    if (a != b) Kept_Table_Differs(table, Row, Line, a, b);
+  };
+  same("rule", 0, 0, kept.overline, fresh.overline);
+  same("size", 0, 0, kept.lines, fresh.lines);
+  for (int32_t Row = -4; Row <= MAX + 5; ++Row)
+    for (int32_t Line = -4; Line <= MAX + 5; ++Line)
+      same("board", Row, Line, kept.seen(Row, Line), fresh.seen(Row, Line));
+  for (int32_t Row = 1; Row <= MAX; ++Row) {
+    for (int32_t Line = 1; Line <= MAX; ++Line) {
+      const Runs &a = kept.run(Row, Line), &b = fresh.run(Row, Line);
+      for (std::size_t i = 0; i < 4; ++i) {
+        static constexpr const char *back[4] = {"run back 100", "run back 200", "run back 300",
+                                                "run back 400"};
+        static constexpr const char *ahead[4] = {"run ahead 100", "run ahead 200", "run ahead 300",
+                                                 "run ahead 400"};
+        static constexpr const char *window[4] = {"window 100", "window 200", "window 300",
+                                                  "window 400"};
+        same(back[i], Row, Line, a.back[i], b.back[i]);
+        same(ahead[i], Row, Line, a.ahead[i], b.ahead[i]);
+        same(window[i], Row, Line, kept.window(i, Row, Line), fresh.window(i, Row, Line));
+      }
+      same("run classes", Row, Line, a.classes, b.classes);
+      same("five point", Row, Line, kept.listed[Row][Line], fresh.listed[Row][Line]);
+      same("five points near", Row, Line, kept.near_fives(Row, Line), fresh.near_fives(Row, Line));
+      if (QiZi[Row][Line] != EMPTY) continue;
+      const Threes &t = kept.threes(Row, Line);
+      if (t.kept) {
+        const Threes u = Threes_Of_Windows(fresh, Row, Line);
+        same("live threes", Row, Line, t.huo3, u.huo3);
+        same("split threes", Row, Line, t.tiao3, u.tiao3);
+        same("own stone near", Row, Line, t.own, u.own);
+      }
+      const Result &r = kept.result(Row, Line);
+      if (r.valid) {
+        state = &fresh;
+        const Result u = Compute(Row, Line, &scratch_readers[Spare_Index(Row, Line)]);
+        state = &kept;
+        same("four count", Row, Line, r.chong4, u.chong4);
+        same("four count six", Row, Line, r.six, u.six);
+      }
+    }
+  }
+  same("five points", 0, 0, kept.five_points, fresh.five_points);
+  for (int32_t n = 0; n < kept.five_points; ++n) {
+    same("five point row", n, 0, kept.five_point[n].Row, fresh.five_point[n].Row);
+    same("five point line", n, 0, kept.five_point[n].Line, fresh.five_point[n].Line);
+  }
+}
+#endif
 }  // namespace
 
 void Prepare(int32_t which) {
   prepared = which;
-  state = &states[which == BLACK ? 1 : 0];
+  state = &Kept_State.colours[which == BLACK ? 1 : 0];
+  Bring_Up_To_Date();
+#ifdef WEILAN_SELF_CHECK
+  Check_Against_Fresh_Build();
+#endif
+}
+
+namespace {
+
+void Bring_Up_To_Date() {
   Colour_State &s = *state;
   if (!s.built || s.lines != MAX || s.overline != Rule_Overline()) {
     Build();
@@ -526,8 +560,15 @@ void Prepare(int32_t which) {
       changed[count++] = {Row, Line};
     }
   }
+#ifdef WEILAN_SELF_CHECK
+  static_assert(MOST_UPDATES == MOST_CHANGES_SHOWN);
+  last_changes = count;
+  std::copy(changed, changed + count, last_changed);
+#endif
   Update(changed, count);
 }
+
+}  // namespace
 
 bool Five(int32_t Row, int32_t Line) {
   const uint8_t o = Five_Outcome[state->overline ? 1 : 0][state->run(Row, Line).classes];
@@ -542,16 +583,7 @@ std::span<const Crossing> Five_Points() {
 
 void Detect(int32_t Row, int32_t Line) {
   Threes &threes = state->threes(Row, Line);
-  if (!threes.kept) {
-    uint32_t live = 0, split = 0, own = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const uint8_t hits = Window_Hits[static_cast<std::size_t>(state->window(i, Row, Line))];
-      live |= (hits & 7u) << (3 * i);
-      split |= (hits >> 3 & 15u) << (4 * i);
-      own |= hits >> 7;
-    }
-    threes = {Huo3s_Of[live], Tiao3s_Of[split], own != 0, true};
-  }
+  if (!threes.kept) threes = Threes_Of_Windows(*state, Row, Line);
   FindHuo3s = threes.huo3;
   FindTiao3s = threes.tiao3;
   if (Quiet(Row, Line, threes.own)) {

@@ -40,6 +40,7 @@ struct Clock_Case {
   const char *name;
   int64_t turn_ms;   // INFO timeout_turn
   int64_t match_ms;  // INFO timeout_match, and each brain's first time_left
+  bool by_board;     // the whole position with BOARD before every move, as some managers do
 };
 
 class Brain_Clock : public testing::TestWithParam<Clock_Case> {};
@@ -66,9 +67,21 @@ TEST_P(Brain_Clock, EveryAnswerWithinItsLimit) {
     const int mover = plies % 2;
     Brain_Process &brain = *brains[mover];
     brain.Send("INFO time_left " + std::to_string(left_us[mover] / 1000));
-    const std::string request = plies == 0 ? "BEGIN" : "TURN " + last;
+    // The request as the manager writes it at once: a move, or the whole position.
+    std::string request = (plies == 0 ? "BEGIN" : "TURN " + last) + "\r\n";
+    if (c.by_board) {
+      request = "BOARD\r\n";
+      for (int x = 0; x < LINES; ++x) {
+        for (int y = 0; y < LINES; ++y) {
+          if (board.cell[x][y] == 0) continue;
+          const char *side = board.cell[x][y] == mover + 1 ? ",1" : ",2";
+          request += std::to_string(x) + "," + std::to_string(y) + side + "\r\n";
+        }
+      }
+      request += "DONE\r\n";
+    }
     const auto asked = Clock::now();
-    brain.Send(request);
+    brain.Write(request);
     const auto answer = brain.Read_Line(10);
     const int64_t took_us =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked).count();
@@ -100,9 +113,11 @@ TEST_P(Brain_Clock, EveryAnswerWithinItsLimit) {
 INSTANTIATE_TEST_SUITE_P(Limits, Brain_Clock,
                          testing::Values(
                              // 50 ms a move, with room in the match for every move.
-                             Clock_Case{"Turn50", 50, 60000},
+                             Clock_Case{"Turn50", 50, 60000, false},
                              // 50 ms a move, but a match clock that binds long before the end.
-                             Clock_Case{"Turn50Match1000", 50, 1000}),
+                             Clock_Case{"Turn50Match1000", 50, 1000, false},
+                             // The same limit, the position sent whole before every move.
+                             Clock_Case{"Turn50ByBoard", 50, 60000, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the main window's 100 ms timer keeps running while it is shown.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -52,14 +53,23 @@ TEST_F(Closing, TheTimerGoesOnWhileTheWindowIsShownModally) {
   const QMetaObject::Connection counting =
       QObject::connect(MainForm->Timer1, &QTimer::timeout, [&] { ++ticks; });
   int ticks_when_closed = -1;
+  // The window closes once the clock has ticked three times, or after ten seconds without
+  // them: a loaded machine may stretch the ticks, but a timer held by the window never ticks.
+  QElapsedTimer waited;
+  QTimer watch;
+  watch.setInterval(20);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (ticks < 3 && waited.elapsed() < 10000) return;
+    watch.stop();
+    ticks_when_closed = ticks;
+    EXPECT_TRUE(FormSet->isModal());
+    EXPECT_TRUE(FormSet->isVisible());
+    QTest::keyClick(FormSet, Qt::Key_Escape);
+  });
   QTimer::singleShot(0, [&] {
     MainForm->Timer1->start();
-    QTimer::singleShot(450, [&] {
-      ticks_when_closed = ticks;
-      EXPECT_TRUE(FormSet->isModal());
-      EXPECT_TRUE(FormSet->isVisible());
-      QTest::keyClick(FormSet, Qt::Key_Escape);
-    });
+    waited.start();
+    watch.start();
   });
   MainForm->n2Click();
   MainForm->Timer1->stop();
