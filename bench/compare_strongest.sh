@@ -23,7 +23,8 @@ build_one() {
     mkdir -p "$dir/src"
     git archive "$revision" | tar -x -C "$dir/src"
   fi
-  cp bench/strongest_moves_bench.cpp bench/CMakeLists.txt "$dir/src/bench/"
+  cp bench/CMakeLists.txt bench/strongest_moves_bench.cpp bench/click_to_stone.cpp bench/x_server.h \
+    bench/x_server.cpp "$dir/src/bench/"
   cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEILAN_BENCH=ON \
     -DWEILAN_TESTS=OFF >/dev/null
   cmake --build "$dir/build" -j 6 --target weilan_bench >/dev/null
