@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/computer_turn.h"
+#include "game/engine_state.h"
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
@@ -190,6 +191,39 @@ void Parts_Line(benchmark::State &state) {
   state.counters["left_at"] = left_at;
 }
 
+// One move of a strongest game alone, the whole program state and the engine's kept tables
+// restored before each call: {lines, rules, generator, move} as the label of Strongest_Games
+// names the worst moves. The label tells whether every call chose the same crossing.
+void Strongest_Move(benchmark::State &state) {
+  const auto lines = static_cast<int32_t>(state.range(0));
+  const auto rules = static_cast<int32_t>(state.range(1));
+  const auto generator = static_cast<uint32_t>(state.range(2));
+  const auto move = static_cast<int32_t>(state.range(3));
+  Strongest_Start(lines, rules, generator);
+  End_Kind end;
+  for (int32_t k = 1; k < move; ++k)
+    if (Self_Play_Move(end) != Self_Play_State::Going_On) {
+      state.SkipWithError("the game ends before that move");
+      return;
+    }
+  const Game_State program = Program_State;
+  const Engine_State kept = Kept_State;
+  const Random_Generator random = Program_Random;
+  int32_t first = -1;
+  bool same = true;
+  for (auto _ : state) {
+    Program_State = program;
+    Kept_State = kept;
+    Program_Random = random;
+    const int32_t code = Choose_Computer_Move();
+    if (first < 0) first = code;
+    same = same && code == first;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "chooses %d%s", first, same ? "" : ", NOT ALWAYS");
+  state.SetLabel(text);
+}
+
 BENCHMARK(Strongest_Games)
     ->ArgNames({"lines", "rules"})
     ->Args({15, 0})
@@ -200,5 +234,14 @@ BENCHMARK(Strongest_Games)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Parts_Line)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The worst moves of the strongest games as measured here.
+BENCHMARK(Strongest_Move)
+    ->ArgNames({"lines", "rules", "generator", "move"})
+    ->Args({15, 0, 4, 70})
+    ->Args({15, 11, 5, 57})
+    ->Args({21, 0, 0, 64})
+    ->Args({21, 11, 2, 49})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
