@@ -48,6 +48,10 @@ Sound_Mixer &Program_Mixer() {
   return Program().mixer;
 }
 
+System_Sounds_Source &Program_Sounds() {
+  return *Program().beeps;
+}
+
 std::vector<uint32_t> Recent_Beeps() {
   std::lock_guard lock(beep_record_mutex);
   return beep_record;

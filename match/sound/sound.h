@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match/sound/sound_mixer.h"
+#include "match/sound/system_sounds.h"
 
 inline constexpr uint32_t MB_OK = 0x00000000;
 inline constexpr uint32_t MB_ICONHAND = 0x00000010;
@@ -20,6 +21,8 @@ void MessageBeep(uint32_t kind);
 // The program's one mixer. The system sounds are in it from the first use; the music joins it.
 // It plays only while a Sound_Output runs on it (the program starts one in main).
 Sound_Mixer &Program_Mixer();
+// The source in it that plays the system sounds.
+System_Sounds_Source &Program_Sounds();
 
 // The kinds MessageBeep was given, oldest first, the last 32 at most.
 std::vector<uint32_t> Recent_Beeps();

@@ -14,6 +14,8 @@ class Sound_Output {
   // Stops the output; false when it could not stop within the time given, because the sound
   // server has not answered the question for its device yet.
   bool Stop(int milliseconds);
+  // Whether the machine's sound device is what plays the mix now.
+  bool Device_Playing() const;
   // Stops the device before anything it reads from goes away; waits as long as that takes.
   ~Sound_Output();
   Sound_Output(const Sound_Output &) = delete;
