@@ -110,27 +110,74 @@ std::string Stretches(const std::vector<Frame> &frames) {
   return out;
 }
 
+// A recording without its silence, and for each frame whether the stream had run dry just
+// before it, with the server playing zeros meanwhile.
+struct Heard_Sounds {
+  std::vector<Frame> frames;
+  std::vector<bool> after_dry;
+};
+Heard_Sounds Heard(const std::vector<Frame> &recording) {
+  constexpr size_t Dry_Run = 32;
+  Heard_Sounds heard;
+  size_t zeros = 0;
+  for (Frame f : recording) {
+    if (f == Frame{0, 0}) {
+      ++zeros;
+      continue;
+    }
+    heard.after_dry.push_back(zeros >= Dry_Run);
+    heard.frames.push_back(f);
+    zeros = 0;
+  }
+  return heard;
+}
+
 // Every sound of `expected`, in order, must be heard whole: each of its frames, none lost, none
-// twice, none changed. Returns what differed.
+// twice, none changed. One allowance: where the stream ran dry inside a sound the server may
+// drop what it had already asked for, at most the output's buffer of a tenth of a second, once
+// a sound; two consumers taking turns at the mixer lose samples where nothing ran dry. Returns
+// what differed.
 std::string Compare_Sounds(const std::vector<Frame> &recording,
                            const std::vector<std::pair<std::string, System_Sound>> &expected) {
-  const std::vector<Frame> heard = Without_Silence(recording);
+  const Heard_Sounds heard = Heard(recording);
+  constexpr size_t Buffer = Mixer_Rate / 10;
   size_t at = 0;
   for (const auto &[name, sound] : expected) {
     const std::vector<Frame> want = Without_Silence(As_Mixed(sound));
     size_t same = 0;
-    while (same < want.size() && at + same < heard.size() && heard[at + same] == want[same]) ++same;
-    if (same < want.size()) {
-      return name + ": the first " + std::to_string(same) + " of its " +
-             std::to_string(want.size()) + " frames as mixed, then other samples (peak " +
-             std::to_string(Peak(heard, at + same, at + want.size())) + " where " +
-             std::to_string(Peak(want, same, want.size())) +
-             " belongs); heard in all: " + Stretches(recording);
+    bool dropped = false;
+    while (same < want.size()) {
+      if (at < heard.frames.size() && heard.frames[at] == want[same]) {
+        ++at;
+        ++same;
+        continue;
+      }
+      // The sound goes on at most a buffer later, where the stream ran dry; it must be heard
+      // going on, so that a sound cut short never passes for one.
+      constexpr size_t Going_On = 64;
+      size_t skip = 0;
+      if (!dropped && same > 0 && at < heard.frames.size() && heard.after_dry[at]) {
+        for (size_t k = 1; k <= Buffer && same + k + Going_On <= want.size() && skip == 0; ++k) {
+          if (at + Going_On <= heard.frames.size() &&
+              std::equal(want.begin() + static_cast<long>(same + k),
+                         want.begin() + static_cast<long>(same + k + Going_On),
+                         heard.frames.begin() + static_cast<long>(at)))
+            skip = k;
+        }
+      }
+      if (skip == 0) {
+        return name + ": the first " + std::to_string(same) + " of its " +
+               std::to_string(want.size()) + " frames as mixed, then other samples (peak " +
+               std::to_string(Peak(heard.frames, at, at + want.size() - same)) + " where " +
+               std::to_string(Peak(want, same, want.size())) +
+               " belongs); heard in all: " + Stretches(recording);
+      }
+      dropped = true;
+      same += skip;
     }
-    at += same;
   }
-  if (at != heard.size()) {
-    return std::to_string(heard.size() - at) +
+  if (at != heard.frames.size()) {
+    return std::to_string(heard.frames.size() - at) +
            " frames heard beyond the sounds played: " + Stretches(recording);
   }
   return {};
@@ -245,6 +292,23 @@ std::string Compare_Beat(const Heard_Music &music, const std::vector<int> &want)
   return out;
 }
 
+// Stalls of several lengths, each of the kind that drains the server's buffer: the whole program
+// stopped, as a loaded machine stops it, and the server stopped for less than the output waits
+// before it counts a device as gone. Which of them makes the audio library report an underrun
+// as an error depends on the machine's load; the server's stall does at any load.
+void Stall_Program_And_Server(int between) {
+  for (int stall : {400, 150, 700, 250, 550}) {
+    Wait(between);
+    Stall_This_Process(stall);
+  }
+  for (int hang : {300, 150}) {
+    Wait(between);
+    server->Hang(true);
+    QThread::msleep(static_cast<unsigned long>(hang));
+    server->Hang(false);
+  }
+}
+
 class SoundServer : public testing::Test {
  protected:
   void SetUp() override {
@@ -265,11 +329,7 @@ class SoundServer : public testing::Test {
 };
 
 TEST_F(SoundServer, MoveSoundsAndTheAlarmAreWholeAfterAStall) {
-  // Stalls of several lengths, each one the kind that drains the server's buffer.
-  for (int stall : {400, 150, 700, 250, 550}) {
-    Wait(200);
-    Stall_This_Process(stall);
-  }
+  Stall_Program_And_Server(200);
   Wait(300);
   for (int move = 0; move < 4; ++move) {
     MessageBeep(Move_Beep);
@@ -348,10 +408,7 @@ TEST_F(SoundServer, TheMusicKeepsItsTempoThroughStalls) {
   QSignalSpy ended(&music, &Music_Player::Finished);
   ASSERT_TRUE(music.Open(file.fileName()));
   music.Play();
-  for (int stall : {400, 150, 700, 250, 550}) {
-    Wait(700);
-    Stall_This_Process(stall);
-  }
+  Stall_Program_And_Server(700);
   ASSERT_TRUE(ended.wait(20000)) << "the music never ended";
   Wait(1000);
   EXPECT_EQ(Compare_Beat(Without_Dry_Runs(Frames(server->Stop_Recording())), want), "");
