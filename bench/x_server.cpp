@@ -3,12 +3,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-// The X test extension's calls, from the library xdotool itself uses.
-extern "C" {
-int XTestFakeButtonEvent(Display *display, unsigned int button, Bool is_press, unsigned long delay);
-int XTestFakeMotionEvent(Display *display, int screen, int x, int y, unsigned long delay);
-}
+#include <X11/extensions/XTest.h>
 
 struct X_Server::Parts {
   Display *display = nullptr;
