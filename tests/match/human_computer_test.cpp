@@ -27,21 +27,6 @@ class Against_Computer : public Human_Window {
     ASSERT_EQ(isfirst, BLACK);
     ASSERT_EQ(step, 0);
   }
-  // The empty crossing nearest the centre, the first in scan order among equals.
-  static QPoint Free_Crossing_Near_Centre() {
-    const int32_t centre = MAX / 2 + 1;
-    QPoint best;
-    int32_t best_distance = 1 << 30;
-    for (int32_t Row = 1; Row <= MAX; ++Row)
-      for (int32_t Line = 1; Line <= MAX; ++Line) {
-        const int32_t d = (Row - centre) * (Row - centre) + (Line - centre) * (Line - centre);
-        if (QiZi[Row][Line] > 2 && d < best_distance) {
-          best_distance = d;
-          best = {Row, Line};
-        }
-      }
-    return best;
-  }
   // Where the computer player would play for the person, so that the game by presses lasts;
   // everything that choice leaves behind is put back before the press.
   static QPoint Engine_Choice_For_Person() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "hooks/dialogs.h"
@@ -33,5 +35,20 @@ class Human_Window : public Main_Window_Fixture {
       QiZi_Step[step] = code;
       QiZi[Code_Row(code)][Code_Line(code)] = step % 2 == 1 ? BLACK : WHITE;
     }
+  }
+  // The empty crossing nearest the centre, the first in scan order among equals.
+  static QPoint Free_Crossing_Near_Centre() {
+    const int32_t centre = MAX / 2 + 1;
+    QPoint best;
+    int32_t best_distance = 1 << 30;
+    for (int32_t Row = 1; Row <= MAX; ++Row)
+      for (int32_t Line = 1; Line <= MAX; ++Line) {
+        const int32_t d = (Row - centre) * (Row - centre) + (Line - centre) * (Line - centre);
+        if (QiZi[Row][Line] > 2 && d < best_distance) {
+          best_distance = d;
+          best = {Row, Line};
+        }
+      }
+    return best;
   }
 };

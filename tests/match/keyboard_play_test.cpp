@@ -58,21 +58,6 @@ class Keyboard_Play : public Human_Window {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(Cyan_Pixels(screen.copy(square)), 0) << "the cursor is drawn";
   }
-  // The empty crossing nearest the centre, the first in scan order among equals.
-  static QPoint Free_Crossing_Near_Centre() {
-    const int32_t centre = MAX / 2 + 1;
-    QPoint best;
-    int32_t best_distance = 1 << 30;
-    for (int32_t Row = 1; Row <= MAX; ++Row)
-      for (int32_t Line = 1; Line <= MAX; ++Line) {
-        const int32_t d = (Row - centre) * (Row - centre) + (Line - centre) * (Line - centre);
-        if (QiZi[Row][Line] > 2 && d < best_distance) {
-          best_distance = d;
-          best = {Row, Line};
-        }
-      }
-    return best;
-  }
 };
 
 // What a game leaves behind, to compare the keyboard's game with the mouse's.

@@ -2,7 +2,8 @@
 // endless chat line while the window must go on answering.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <time.h>
+
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -11,6 +12,13 @@
 #include "tests/net/peer_fixture.h"
 
 namespace {
+
+// The processor time this thread has used, in milliseconds.
+qint64 Thread_Processor_Ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 class Chat_Stream : public Peer_Fixture {
  protected:
@@ -37,7 +45,9 @@ TEST_F(Chat_Stream, ACharacterCutBetweenTwoReadsArrivesWhole) {
 
 // A megabyte of double quotes, one chat line without end: its reads are cut short in the log, the
 // log keeps only its newest lines, and the window answers all along. The window's answer is
-// measured as the lateness of a 10 ms timer on the same event loop.
+// measured as the work its thread does between two ticks of a 10 ms timer on the same event
+// loop: the thread's own processor time, so that a loaded machine that keeps the program
+// waiting for a processor does not count as a window that does not answer.
 TEST_F(Chat_Stream, AFloodOfOneChatLineNeverHoldsUpTheWindow) {
   Connect_To_Listener();
   // Shown as the clock shows them while connected, so that the log is laid out.
@@ -45,13 +55,15 @@ TEST_F(Chat_Stream, AFloodOfOneChatLineNeverHoldsUpTheWindow) {
   MainForm->Edit1->show();
   const QByteArray flood(1 << 20, '"');
   qint64 worst_ms = 0;
-  QElapsedTimer since_tick;
+  qint64 last_tick_ms = Thread_Processor_Ms();
   QTimer tick;
   tick.setTimerType(Qt::PreciseTimer);
   tick.setInterval(10);
-  QObject::connect(&tick, &QTimer::timeout,
-                   [&] { worst_ms = std::max(worst_ms, since_tick.restart() - 10); });
-  since_tick.start();
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    const qint64 now = Thread_Processor_Ms();
+    worst_ms = std::max(worst_ms, now - last_tick_ms);
+    last_tick_ms = now;
+  });
   tick.start();
   // One write that the event loop puts on the wire piece by piece, so the test blocks nowhere.
   peer->Socket().write(flood);
