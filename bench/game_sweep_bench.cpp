@@ -3,16 +3,31 @@
 // positions, rule switches and dead or marked cells, each turn against the straightforward one.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "game/globals.h"
 #include "tests/game/game_sweep.h"
 
 namespace {
 
+// WEILAN_SWEEP_TURNS and WEILAN_SWEEP_SEED replace the registered turns and seed, so that
+// several processes can share a long sweep between them.
+int64_t From_Environment(const char *name, int64_t otherwise) {
+  const char *text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return otherwise;
+  char *end = nullptr;
+  const long long value = std::strtoll(text, &end, 10);
+  return *end == '\0' && value > 0 ? value : otherwise;
+}
+
 void Game_Sweep(benchmark::State &state) {
   reference::Sweep_Result result;
+  const int64_t turns = From_Environment("WEILAN_SWEEP_TURNS", state.range(0));
+  const auto seed = static_cast<uint32_t>(From_Environment("WEILAN_SWEEP_SEED", state.range(1)));
   for (auto _ : state) {
     Set_Start_Values();
-    result = reference::Game_Like_Sweep(state.range(0), static_cast<uint32_t>(state.range(1)));
+    result = reference::Game_Like_Sweep(turns, seed);
   }
   state.SetLabel(result.first_difference.empty() ? "every turn equal"
                                                  : "DIFFERENT: " + result.first_difference);
