@@ -31,10 +31,15 @@ struct Threes {
 // What the four counter leaves for a trial stone; six is -1 when no trial was empty, so that
 // Find_Six keeps its value. `reads` marks the trials whose cell and runs the result read: it
 // stays good until one of them, or the stone's own runs, or the five points near it change.
+// `silent` marks the empty trials that were counted and added nothing, and `six_trial` is the
+// trial Find_Six was read from (-1: none): a stone on a silent trial other than that one
+// leaves the result as it is.
 struct Result {
   int32_t chong4;
   uint32_t reads;
+  uint32_t silent;
   int8_t six;
+  int8_t six_trial;
   bool valid;
 };
 

@@ -216,6 +216,27 @@ void Forget_Readers(int32_t Row, int32_t Line, uint32_t trials = ~0u) {
   readers &= ~trials;
 }
 
+// A stone came on the empty crossing: a result that counted it as a trial and got nothing
+// from it, and read Find_Six elsewhere, counts the same without it, and keeps its mark on the
+// crossing so that the stone's going forgets it. A change of its runs forgets it on its own.
+void Forget_Filled(int32_t Row, int32_t Line) {
+  state->result(Row, Line).valid = false;
+  uint32_t &readers = state->readers(Row, Line);
+  Result *const at = &state->result(Row, Line);
+  uint32_t still = 0;
+  for (uint32_t rest = readers; rest != 0; rest &= rest - 1) {
+    const auto n = static_cast<std::size_t>(std::countr_zero(rest));
+    Result &r = at[-Trial_Steps<SPARE_CELLS>[n]];
+    if (!r.valid || !(r.reads >> n & 1)) continue;
+    if ((r.silent >> n & 1) && r.six_trial != static_cast<int8_t>(n)) {
+      still |= 1u << n;
+      continue;
+    }
+    r.valid = false;
+  }
+  readers = still;
+}
+
 // The trials along each line: a trial's count reads its own runs only along the line it lies
 // on, and the classes of all of them.
 constexpr std::array<uint32_t, 4> Trials_Along = [] {
@@ -257,8 +278,13 @@ void Update(const Crossing *changed, int32_t count) {
     const auto [Row, Line] = changed[n];
     const int32_t old_digit = Digit_Of_Code(s.seen(Row, Line));
     const int32_t new_digit = Digit(Row, Line);
+    const bool filled = s.seen(Row, Line) == EMPTY && QiZi[Row][Line] != EMPTY;
     s.seen(Row, Line) = QiZi[Row][Line];
-    Forget_Readers(Row, Line);
+    if (filled) {
+      Forget_Filled(Row, Line);
+    } else {
+      Forget_Readers(Row, Line);
+    }
     touched[touches++] = changed[n];
     if (old_digit == new_digit) continue;
     const int32_t change = new_digit - old_digit;
@@ -375,6 +401,7 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
     telling |= 1u << n;
     outcomes[n] =
         outcome[(classes & ~(3u << (2 * i))) | static_cast<uint32_t>(Run_Class(joined)) << (2 * i)];
+    if (outcomes[n] == 0) result.silent |= 1u << n;
   };
   for (std::size_t i = 0; i < 4; ++i) {
     const int32_t ahead = p.ahead[i], back = p.back[i];
@@ -395,6 +422,7 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
     if (!read(n)) continue;
     telling |= 1u << n;
     outcomes[n] = outcome[(&p)[Trial_Steps<RUN_CELLS>[n]].classes];
+    if (outcomes[n] == 0) result.silent |= 1u << n;
   }
   int32_t chong4 = 0;
   for (uint32_t rest = telling; rest != 0; rest &= rest - 1) {
@@ -405,12 +433,14 @@ Result Compute(int32_t Row, int32_t Line, uint32_t *readers) {
   result.chong4 = chong4;
   // Each five test starts with Find_Six cleared: the last empty trial leaves its own.
   result.six = -1;
+  result.six_trial = -1;
   for (int32_t n = 31; n >= 0; --n) {
     const auto k = static_cast<std::size_t>(n);
     result.reads |= 1u << n;
     readers[Trial_Steps<SPARE_CELLS>[k]] |= 1u << n;
     if (cells[Trial_Steps<BOARD_CELLS>[k]] != EMPTY) continue;
     result.six = (outcome[Trial_Classes(p, k)] & 2) != 0 ? 1 : 0;
+    result.six_trial = static_cast<int8_t>(n);
     break;
   }
   return result;
@@ -509,6 +539,23 @@ void Check_Against_Fresh_Build() {
         state = &kept;
         same("four count", Row, Line, r.chong4, u.chong4);
         same("four count six", Row, Line, r.six, u.six);
+        same("four count six trial", Row, Line, r.six_trial, u.six_trial);
+        // A kept result may still count a trial that a stone has since filled; among the
+        // empty trials its silent ones are a fresh count's, and it marks every trial a fresh
+        // count reads, each mark also in the trial's readers.
+        uint32_t empty = 0;
+        for (std::size_t n = 0; n < 32; ++n) {
+          const Trial &t = Four_Trials[n];
+          if (QiZi[Row + t.dr][Line + t.dl] == EMPTY) empty |= 1u << n;
+        }
+        same("four count silent trials", Row, Line, r.silent & empty, u.silent);
+        same("four count trials unmarked", Row, Line, u.reads & ~r.reads, 0);
+        const uint32_t *const readers = &kept.readers(Row, Line);
+        uint32_t unread = 0;
+        for (std::size_t n = 0; n < 32; ++n)
+          if ((r.reads >> n & 1) && !(readers[Trial_Steps<SPARE_CELLS>[n]] >> n & 1))
+            unread |= 1u << n;
+        same("four count marks not in readers", Row, Line, unread, 0);
       }
     }
   }
