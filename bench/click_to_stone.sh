@@ -3,8 +3,7 @@
 # virtual X display of its own; an argument gives the number of clicks (12 unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bench/build.sh click_to_stone weilan
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEILAN_BENCH=ON -DWEILAN_TESTS=OFF >/dev/null
-cmake --build "$build" -j 6 --target click_to_stone weilan
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 tests/ui/screen/with_xvfb.sh "$build/bench/click_to_stone" "$build/staged/games/weilan" "${1:-12}"

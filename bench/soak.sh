@@ -4,13 +4,10 @@
 # and loops as it does for a player. Prints the heap in use as it goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEILAN_BENCH=ON -DWEILAN_TESTS=OFF >/dev/null
-cmake --build "$build" -j 8 --target weilan_soak
+bench/build.sh weilan_soak
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cp assets/music.mid "$folder/"
-program="$PWD/$build/bench/weilan_soak"
+program="$PWD/build/bench/bench/weilan_soak"
 cd "$folder"
 XDG_RUNTIME_DIR="$folder" "$program" "$@"
