@@ -139,13 +139,7 @@ Board_Accessible *Interface_Of_Board(Board_Area *board) {
 
 }  // namespace
 
-void Install_Board_Accessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(Interface_Of);
-    return true;
-  }();
-  (void)installed;
-}
+namespace {
 
 void Announce_Cursor(Board_Area *board) {
   if (!QAccessible::isActive()) return;
@@ -159,14 +153,28 @@ void Announce_Cursor(Board_Area *board) {
   QAccessible::updateAccessibility(&name);
 }
 
-void Announce_Move(Board_Area *board, int32_t number, const Board_Cursor &cursor) {
+void Announce_Move(Board_Area *board, int32_t number) {
   if (!QAccessible::isActive()) return;
   Board_Accessible *iface = Interface_Of_Board(board);
   if (iface == nullptr) return;
   QAccessibleEvent move(iface, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&move);
+  const Board_Cursor &cursor = board->Cursor();
   if (cursor.shown && QiZi_Step[number] == Move_Code(cursor.Row, cursor.Line)) {
     QAccessibleEvent name(iface->Crossing(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
   }
+}
+
+}  // namespace
+
+void Install_Board_Accessibility(Board_Area *board) {
+  static const bool installed = [] {
+    QAccessible::installFactory(Interface_Of);
+    return true;
+  }();
+  (void)installed;
+  QObject::connect(board, &Board_Area::cursor_changed, board, [board] { Announce_Cursor(board); });
+  QObject::connect(board, &Board_Area::move_played, board,
+                   [board](int32_t number) { Announce_Move(board, number); });
 }

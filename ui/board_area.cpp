@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include "game/globals.h"
-#include "ui/board_accessible.h"
 #include "view/geometry.h"
 #include "view/surface.h"
 
@@ -40,7 +39,6 @@ Board_Area::Board_Area(QWidget *parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Tab reaches the board; a mouse press leaves the focus where it was, as it always did.
   setFocusPolicy(Qt::TabFocus);
-  Install_Board_Accessibility();
 }
 
 bool Board_Area::Cursor_Drawn() const {
@@ -123,7 +121,7 @@ void Board_Area::focusOutEvent(QFocusEvent *event) {
 
 void Board_Area::Cursor_Changed() {
   update();
-  if (cursor.shown) Announce_Cursor(this);
+  if (cursor.shown) emit cursor_changed();
 }
 
 void Board_Area::Surface_Changed() {
@@ -131,7 +129,7 @@ void Board_Area::Surface_Changed() {
   if (step == announced_step) return;
   // A new game or an undo takes moves back; only moves added are told, and of a game loaded
   // at once only its last one.
-  if (step > announced_step) Announce_Move(this, step, cursor);
+  if (step > announced_step) emit move_played(step);
   announced_step = step;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 #include "ui/board_cursor.h"
 
@@ -25,6 +26,10 @@ class Board_Area : public QWidget {
   // keyboard's press on the cursor's crossing.
   void mouse_pressed(Qt::MouseButton button, int x, int y);
   void resized();
+  // The cursor moved or came into view.
+  void cursor_changed();
+  // The move with this number was played and shown.
+  void move_played(int32_t number);
 
  protected:
   void paintEvent(QPaintEvent *event) override;

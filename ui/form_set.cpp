@@ -17,20 +17,6 @@ TFormSet *FormSet = nullptr;
 
 namespace {
 
-struct Size_Entry {
-  const char *text;
-  int32_t size;
-};
-// In the list's order, largest first; the two single-digit sizes have a blank before the star.
-constexpr std::array<Size_Entry, 8> SIZES = {{{"21*21", 21},
-                                              {"19*19", 19},
-                                              {"17*17", 17},
-                                              {"15*15", 15},
-                                              {"13*13", 13},
-                                              {"11*11", 11},
-                                              {"9 *9", 9},
-                                              {"7 *7", 7}}};
-
 const char *const SCALES[] = {"150%", "130%", "120%", "110%", "100%", " 90%", " 80%", " 60%"};
 
 Panel *Make_Panel(QWidget *parent, const QString &caption, QRect place) {
@@ -65,18 +51,6 @@ QComboBox *Make_List(QWidget *parent, QRect place) {
 }
 
 }  // namespace
-
-int32_t Board_Size_Of(const QString &text) {
-  for (const Size_Entry &entry : SIZES)
-    if (text == QLatin1String(entry.text)) return entry.size;
-  return 0;
-}
-
-QString Board_Size_Text(int32_t size) {
-  for (const Size_Entry &entry : SIZES)
-    if (entry.size == size) return QString::fromLatin1(entry.text);
-  return QString();
-}
 
 TFormSet::TFormSet(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral(" 设 置 规 则"));
@@ -144,7 +118,7 @@ void TFormSet::Create_Choices() {
   ComboBox1->setCurrentIndex(0);
   Panel11 = Make_Panel(Panel1, QStringLiteral("棋盘大小"), QRect(236, 200, 90, 22));
   ComboBox2 = Make_List(Panel1, QRect(236, 222, 90, 24));
-  for (const Size_Entry &entry : SIZES) ComboBox2->addItem(QString::fromLatin1(entry.text));
+  ComboBox2->addItems(Board_Size_Texts());
   ComboBox2->setCurrentText(QStringLiteral("15*15"));
 
   Button1 = new QPushButton(QStringLiteral("确 认"), Panel1);
@@ -211,26 +185,6 @@ bool TFormSet::eventFilter(QObject *watched, QEvent *event) {
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ComboBox2Exit();
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void TFormSet::setVisible(bool visible) {
-  // The button, the close box and Escape all end in hiding the window, and so does the program
-  // when it closes or hides it: the one place every closing passes.
-  if (!visible && isVisible()) {
-    // Closing takes the focus from the size list too: a size chosen while connected reaches
-    // the peer before the window's closing does.
-    if (focusWidget() == ComboBox2) ComboBox2Exit();
-    FormClose();
-  }
-  QDialog::setVisible(visible);
-}
-
-void TFormSet::Clear_Choice(QRadioButton *choice) {
-  if (!choice->isChecked()) return;
-  // The group keeps one choice selected; for the moment of clearing it is no group.
-  choice->setAutoExclusive(false);
-  choice->setChecked(false);
-  choice->setAutoExclusive(true);
 }
 
 void TFormSet::Show_Settings_Without_Handlers() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <cstdint>
 
 #include "ui/panel.h"
@@ -18,6 +19,8 @@
 int32_t Board_Size_Of(const QString &text);
 // The list's text for a size, empty for a size the list does not offer.
 QString Board_Size_Text(int32_t size);
+// The list's items in its order, largest first.
+QStringList Board_Size_Texts();
 
 class TFormSet : public QDialog {
   Q_OBJECT

@@ -1,5 +1,6 @@
 // The handlers of the rules and options window: each turns its control's new state into the
-// settings at once and, while a peer is connected, tells the peer the rule choices.
+// settings at once and, while a peer is connected, tells the peer the rule choices; closing the
+// window, however it comes, ends in one place here.
 #include "game/globals.h"
 #include "net/connection.h"
 #include "net/rules_window.h"
@@ -169,6 +170,18 @@ void TFormSet::ComboBox2Exit() {
   const int32_t size = Board_Size_Of(ComboBox2->currentText());
   if (size != 0) MAX = size;
   Send_Board_Size(MAX);
+}
+
+void TFormSet::setVisible(bool visible) {
+  // The button, the close box and Escape all end in hiding the window, and so does the program
+  // when it closes or hides it: the one place every closing passes.
+  if (!visible && isVisible()) {
+    // Closing takes the focus from the size list too: a size chosen while connected reaches
+    // the peer before the window's closing does.
+    if (focusWidget() == ComboBox2) ComboBox2Exit();
+    FormClose();
+  }
+  QDialog::setVisible(visible);
 }
 
 void TFormSet::FormClose() {

@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "game/new_board.h"
+#include "ui/board_accessible.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/music.h"
@@ -32,6 +33,7 @@ TMainForm::TMainForm() {
 
   Client = new Board_Area(this);
   setCentralWidget(Client);
+  Install_Board_Accessibility(Client);
   Create_Side_Controls();
   Create_Main_Menu();
   Connect_Match_Controls();

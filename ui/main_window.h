@@ -152,7 +152,7 @@ class TMainForm : public QMainWindow {
   void Set_Outer_Size(int width, int height);
   // Sizes the window for the whole board and its frame, with room to the right of the frame and
   // below it, and for the side controls shown; the outer height is at least scale_height, the
-  // height that keeps the board's scale on a large board (ui/board_fit.cpp).
+  // height that keeps the board's scale on a large board.
   void Fit_Window_To_Board(int room_right, int room_below, int scale_height);
   void Keep_Surface_Size();
   // Whether the native window is in view, so that only coming into view repaints the board.
