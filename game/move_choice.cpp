@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "game/globals.h"
+#include "game/on_board.h"
 #include "game/random.h"
 #include "game/score_word.h"
 
 namespace {
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
-}
 
 // The five slots as one list, so the ranking can shift them.
 struct Slot {

@@ -9,14 +9,11 @@
 
 #include "game/engine_state.h"
 #include "game/globals.h"
+#include "game/on_board.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
 
 namespace {
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
-}
 
 Proximity_Sums &proximity = Kept_State.proximity;
 bool &fives_scored = Kept_State.fives_scored;

@@ -15,6 +15,7 @@
 #include "game/engine_state.h"
 #include "game/globals.h"
 #include "game/line_patterns.h"
+#include "game/on_board.h"
 #include "game/trial_patterns.h"
 
 namespace trial_tables {
@@ -49,10 +50,6 @@ constexpr std::array<int32_t, 11> Power_Of_Three = [] {
   for (std::size_t k = 1; k < power.size(); ++k) power[k] = power[k - 1] * 3;
   return power;
 }();
-
-bool On_Board(int32_t Row, int32_t Line) {
-  return Row >= 1 && Row <= MAX && Line >= 1 && Line <= MAX;
-}
 
 uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
   return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
