@@ -6,12 +6,12 @@
 #include "game/engine_state.h"
 #include "game/find.h"
 #include "game/globals.h"
+#include "game/own_state.h"
 #include "game/score_word.h"
 
 namespace {
 
 // The marker scan tests every crossing against the board as it was before the scan.
-Play_Grid &marked_board = Kept_State.marked_board;
 
 // The filter of the scans adds the two tables in 64 bits: late in a turn both can hold a
 // five's score, and the sum must not wrap round to a negative value.
@@ -40,7 +40,8 @@ void Scan_Line(int32_t Row, int32_t Line, int32_t dr, int32_t dl, int32_t count,
 
 void Find_and_SET_2Hou3() {
   for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) marked_board[Row][Line] = QiZi[Row][Line];
+    for (int32_t Line = 1; Line <= MAX; ++Line)
+      Kept_State.marked_board[Row][Line] = QiZi[Row][Line];
   }
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
@@ -50,12 +51,14 @@ void Find_and_SET_2Hou3() {
       Find_2_0_1s(Row, Line, BLACK);
       QiZi[Row][Line] = EMPTY;
       if ((FindHuo3s + FindTiao3s) % 100 > 1) {
-        marked_board[Row][Line] = isfirst == BLACK ? MARK_DOUBLE_THREE : MARK_DOUBLE_THREE_OTHER;
+        Kept_State.marked_board[Row][Line] =
+            isfirst == BLACK ? MARK_DOUBLE_THREE : MARK_DOUBLE_THREE_OTHER;
       }
     }
   }
   for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = marked_board[Row][Line];
+    for (int32_t Line = 1; Line <= MAX; ++Line)
+      QiZi[Row][Line] = Kept_State.marked_board[Row][Line];
   }
 }
 

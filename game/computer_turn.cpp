@@ -9,6 +9,7 @@
 #include "game/lookahead.h"
 #include "game/move_choice.h"
 #include "game/move_code.h"
+#include "game/own_state.h"
 #include "game/random.h"
 #include "game/score_word.h"
 #include "game/static_scores.h"

@@ -1,7 +1,7 @@
 // The engine's kept state and its reset.
 #include "game/engine_state.h"
 
-Engine_State Kept_State;
+constinit thread_local Engine_State Kept_State;
 
 void Reset_Engine_State() {
   static const Engine_State start{};

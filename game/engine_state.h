@@ -13,8 +13,8 @@
 struct Proximity_Sums {
   bool built = false;
   int32_t lines = 0;
-  int32_t seen[MAX_LINES + 1][MAX_LINES + 1];
-  int32_t sum[2][MAX_LINES + 1][MAX_LINES + 1];
+  int32_t seen[MAX_LINES + 1][MAX_LINES + 1]{};
+  int32_t sum[2][MAX_LINES + 1][MAX_LINES + 1]{};
 };
 
 struct Engine_State {
@@ -28,7 +28,7 @@ struct Engine_State {
   Play_Grid marked_board{};
 };
 
-extern Engine_State Kept_State;
+extern constinit thread_local Engine_State Kept_State;
 
 // Every kept table forgotten, so that the next pass builds it afresh from the board.
 void Reset_Engine_State();

@@ -22,14 +22,16 @@ int32_t Window_Run(int32_t PRow, int32_t PLine, int32_t which, bool stone_on_cro
     // and has at most four cells of the window, so the run through the crossing decides,
     // and counting outwards stops at the first other cell.
     int32_t run = 1;
-    for (int32_t k = 1; k <= 5 && QiZi[PRow + k * dr][PLine + k * dl] == which; ++k) ++run;
-    for (int32_t k = 1; k <= 5 && QiZi[PRow - k * dr][PLine - k * dl] == which; ++k) ++run;
+    for (int32_t k = 1; k <= 5 && Program_State.QiZi[PRow + k * dr][PLine + k * dl] == which; ++k)
+      ++run;
+    for (int32_t k = 1; k <= 5 && Program_State.QiZi[PRow - k * dr][PLine - k * dl] == which; ++k)
+      ++run;
     return run;
   }
   int32_t longest = 0;
   int32_t run = 0;
   for (int32_t k = -5; k <= 5; ++k) {
-    run = QiZi[PRow + k * dr][PLine + k * dl] == which ? run + 1 : 0;
+    run = Program_State.QiZi[PRow + k * dr][PLine + k * dl] == which ? run + 1 : 0;
     if (run > longest) longest = run;
   }
   return longest;
@@ -44,9 +46,9 @@ bool Examine_Line(int32_t PRow, int32_t PLine, int32_t which, bool stone_on_cros
   if (run < 5) return true;
   result = true;
   // The marker reads the direction from here; the four count keeps its two digits.
-  FindChong4s = FindChong4s % 100 + Directions[index].code;
+  Program_State.FindChong4s = Program_State.FindChong4s % 100 + Directions[index].code;
   if (run >= 6 && Rule_Overline()) {
-    Find_Six = true;
+    Program_State.Find_Six = true;
     result = false;
     return false;
   }
@@ -61,7 +63,7 @@ bool Examine_Line(int32_t PRow, int32_t PLine, int32_t which, bool stone_on_cros
 inline bool Five_Through(int32_t PRow, int32_t PLine, int32_t which, bool stone_on_crossing) {
   using five_lines::Examine_Line;
   bool result = false;
-  Find_Six = false;
+  Program_State.Find_Six = false;
   // The lines in the order of their codes, each only while no overline has decided.
   Examine_Line<0>(PRow, PLine, which, stone_on_crossing, result) &&
       Examine_Line<1>(PRow, PLine, which, stone_on_crossing, result) &&

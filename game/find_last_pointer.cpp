@@ -5,6 +5,7 @@
 #include "game/globals.h"
 #include "game/line_patterns.h"
 #include "game/move_code.h"
+#include "game/own_state.h"
 
 namespace {
 

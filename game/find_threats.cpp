@@ -8,6 +8,7 @@
 #include "game/find_five_lines.h"
 #include "game/globals.h"
 #include "game/line_patterns.h"
+#include "game/own_state.h"
 
 void Find_Huo3s(int32_t PRow, int32_t PLine, int32_t which) {
   FindHuo3s = 0;

@@ -3,6 +3,7 @@
 
 #include "game/find.h"
 #include "game/globals.h"
+#include "game/own_state.h"
 
 End_Kind Game_End_Check(int32_t Row, int32_t Line, int32_t colour) {
   End_Kind kind = END_NONE;

@@ -4,7 +4,7 @@
 #include "game/engine_state.h"
 #include "game/random.h"
 
-Game_State Program_State;
+constinit thread_local Game_State Program_State;
 
 void Set_Start_Values() {
   Program_State = Game_State{};

@@ -30,6 +30,8 @@ using Total_Grid = Grid<0, 21, int64_t>;
 // Every global of the game state lives in this one record, and each member's initialiser is its
 // start value: the value it has when the program starts, after the main window's creation. The
 // rest of the program reads and writes the globals by name through the references below.
+// Each thread has its own record: the user-interface thread's is the game, and the lookahead's
+// workers play their lines of play on copies of it.
 struct Game_State {
   // The board with its margin, the score tables, the move list and the deciding line.
   Board_Grid QiZi{};
@@ -91,85 +93,98 @@ struct Game_State {
   bool Connected = false;
   bool Listen_Checked = false;
   bool FormOpen = false;
+
+  bool operator==(const Game_State &) const = default;
 };
 
-extern Game_State Program_State;
+// The five best crossings of the ranking in rank order, as members of the state.
+struct Best_Slot {
+  int32_t Game_State::*Row;
+  int32_t Game_State::*Line;
+};
+constexpr Best_Slot Best_Slots[5] = {{&Game_State::BigP1_Row, &Game_State::BigP1_Line},
+                                     {&Game_State::BigP2_Row, &Game_State::BigP2_Line},
+                                     {&Game_State::BigP3_Row, &Game_State::BigP3_Line},
+                                     {&Game_State::BigP4_Row, &Game_State::BigP4_Line},
+                                     {&Game_State::BigP5_Row, &Game_State::BigP5_Line}};
+
+extern constinit thread_local Game_State Program_State;
 
 // Every global at its start value, the random generator in its start state and the engine's
 // kept tables forgotten: what the main window's creation finds in a program that has just
 // started. Tests and benchmarks start from it.
 void Set_Start_Values();
 
-inline Board_Grid &QiZi = Program_State.QiZi;
-inline Board_Grid &QiZiFen_J = Program_State.QiZiFen_J;
-inline Board_Grid &QiZiFen_F = Program_State.QiZiFen_F;
-inline Total_Grid &QiZi_ZongFen = Program_State.QiZi_ZongFen;
-inline Play_Grid &QiZi_bak = Program_State.QiZi_bak;
-inline Play_Grid &QiZiFen_Jbak = Program_State.QiZiFen_Jbak;
-inline Play_Grid &QiZiFen_Fbak = Program_State.QiZiFen_Fbak;
-inline Play_Grid &QiZiFen_CNT = Program_State.QiZiFen_CNT;
-inline Range_Array<0, MAX_MOVES> &QiZi_Step = Program_State.QiZi_Step;
-inline Range_Array<1, 6> &Last_P = Program_State.Last_P;
-inline int32_t &MAX = Program_State.MAX;
-inline int32_t &step = Program_State.step;
-inline int32_t &InTheWork = Program_State.InTheWork;
-inline int32_t &isfirst = Program_State.isfirst;
-inline int32_t &Set_JiBie = Program_State.Set_JiBie;
-inline int32_t &Set_JB_bak = Program_State.Set_JB_bak;
-inline int32_t &Set_36 = Program_State.Set_36;
-inline bool &Set_HuiQi = Program_State.Set_HuiQi;
-inline bool &Set_Sound = Program_State.Set_Sound;
-inline bool &Set_Music = Program_State.Set_Music;
-inline bool &Music_Playing = Program_State.Music_Playing;
-inline bool &MusicFileExist = Program_State.MusicFileExist;
-inline bool &Set_TiShi = Program_State.Set_TiShi;
-inline bool &Visi_able = Program_State.Visi_able;
-inline bool &TiShi_3 = Program_State.TiShi_3;
-inline bool &TiShi_6 = Program_State.TiShi_6;
-inline bool &Shown_SiaoSi = Program_State.Shown_SiaoSi;
-inline bool &Shown_Photo = Program_State.Shown_Photo;
-inline int32_t &shu = Program_State.shu;
-inline int32_t &ying = Program_State.ying;
-inline int32_t &tot = Program_State.tot;
-inline int32_t &HuiQi_N = Program_State.HuiQi_N;
-inline int32_t &ZG_Rdm = Program_State.ZG_Rdm;
-inline int32_t &ZG_Rdm2 = Program_State.ZG_Rdm2;
-inline int32_t &ZG_Rdm2d = Program_State.ZG_Rdm2d;
-inline int32_t &Deeps = Program_State.Deeps;
-inline int32_t &Active_Deeps = Program_State.Active_Deeps;
-inline int32_t &QiangZhi = Program_State.QiangZhi;
-inline int32_t &Mouse_X = Program_State.Mouse_X;
-inline int32_t &Mouse_Y = Program_State.Mouse_Y;
-inline int32_t &ShiTong_Row = Program_State.ShiTong_Row;
-inline int32_t &ShiTong_Line = Program_State.ShiTong_Line;
-inline int32_t &BigP1_Row = Program_State.BigP1_Row;
-inline int32_t &BigP1_Line = Program_State.BigP1_Line;
-inline int32_t &BigP2_Row = Program_State.BigP2_Row;
-inline int32_t &BigP2_Line = Program_State.BigP2_Line;
-inline int32_t &BigP3_Row = Program_State.BigP3_Row;
-inline int32_t &BigP3_Line = Program_State.BigP3_Line;
-inline int32_t &BigP4_Row = Program_State.BigP4_Row;
-inline int32_t &BigP4_Line = Program_State.BigP4_Line;
-inline int32_t &BigP5_Row = Program_State.BigP5_Row;
-inline int32_t &BigP5_Line = Program_State.BigP5_Line;
-inline int32_t &FindHuo3s = Program_State.FindHuo3s;
-inline int32_t &FindTiao3s = Program_State.FindTiao3s;
-inline int32_t &FindChong4s = Program_State.FindChong4s;
-inline bool &Find_Six = Program_State.Find_Six;
-inline bool &Find_HeQi = Program_State.Find_HeQi;
-inline int32_t &Set_DaXiao = Program_State.Set_DaXiao;
-inline int32_t &Set_B_Corlor = Program_State.Set_B_Corlor;
-inline int32_t &Kind_Va = Program_State.Kind_Va;
-inline int32_t &Width_Va = Program_State.Width_Va;
-inline int32_t &Left_Va = Program_State.Left_Va;
-inline int32_t &Left_Va_Bak = Program_State.Left_Va_Bak;
-inline int32_t &EveryRow = Program_State.EveryRow;
-inline int32_t &EveryLine = Program_State.EveryLine;
-inline int32_t &SizeofQiZi = Program_State.SizeofQiZi;
-inline bool &ZhuJiao = Program_State.ZhuJiao;
-inline bool &Connected = Program_State.Connected;
-inline bool &Listen_Checked = Program_State.Listen_Checked;
-inline bool &FormOpen = Program_State.FormOpen;
+inline thread_local Board_Grid &QiZi = Program_State.QiZi;
+inline thread_local Board_Grid &QiZiFen_J = Program_State.QiZiFen_J;
+inline thread_local Board_Grid &QiZiFen_F = Program_State.QiZiFen_F;
+inline thread_local Total_Grid &QiZi_ZongFen = Program_State.QiZi_ZongFen;
+inline thread_local Play_Grid &QiZi_bak = Program_State.QiZi_bak;
+inline thread_local Play_Grid &QiZiFen_Jbak = Program_State.QiZiFen_Jbak;
+inline thread_local Play_Grid &QiZiFen_Fbak = Program_State.QiZiFen_Fbak;
+inline thread_local Play_Grid &QiZiFen_CNT = Program_State.QiZiFen_CNT;
+inline thread_local Range_Array<0, MAX_MOVES> &QiZi_Step = Program_State.QiZi_Step;
+inline thread_local Range_Array<1, 6> &Last_P = Program_State.Last_P;
+inline thread_local int32_t &MAX = Program_State.MAX;
+inline thread_local int32_t &step = Program_State.step;
+inline thread_local int32_t &InTheWork = Program_State.InTheWork;
+inline thread_local int32_t &isfirst = Program_State.isfirst;
+inline thread_local int32_t &Set_JiBie = Program_State.Set_JiBie;
+inline thread_local int32_t &Set_JB_bak = Program_State.Set_JB_bak;
+inline thread_local int32_t &Set_36 = Program_State.Set_36;
+inline thread_local bool &Set_HuiQi = Program_State.Set_HuiQi;
+inline thread_local bool &Set_Sound = Program_State.Set_Sound;
+inline thread_local bool &Set_Music = Program_State.Set_Music;
+inline thread_local bool &Music_Playing = Program_State.Music_Playing;
+inline thread_local bool &MusicFileExist = Program_State.MusicFileExist;
+inline thread_local bool &Set_TiShi = Program_State.Set_TiShi;
+inline thread_local bool &Visi_able = Program_State.Visi_able;
+inline thread_local bool &TiShi_3 = Program_State.TiShi_3;
+inline thread_local bool &TiShi_6 = Program_State.TiShi_6;
+inline thread_local bool &Shown_SiaoSi = Program_State.Shown_SiaoSi;
+inline thread_local bool &Shown_Photo = Program_State.Shown_Photo;
+inline thread_local int32_t &shu = Program_State.shu;
+inline thread_local int32_t &ying = Program_State.ying;
+inline thread_local int32_t &tot = Program_State.tot;
+inline thread_local int32_t &HuiQi_N = Program_State.HuiQi_N;
+inline thread_local int32_t &ZG_Rdm = Program_State.ZG_Rdm;
+inline thread_local int32_t &ZG_Rdm2 = Program_State.ZG_Rdm2;
+inline thread_local int32_t &ZG_Rdm2d = Program_State.ZG_Rdm2d;
+inline thread_local int32_t &Deeps = Program_State.Deeps;
+inline thread_local int32_t &Active_Deeps = Program_State.Active_Deeps;
+inline thread_local int32_t &QiangZhi = Program_State.QiangZhi;
+inline thread_local int32_t &Mouse_X = Program_State.Mouse_X;
+inline thread_local int32_t &Mouse_Y = Program_State.Mouse_Y;
+inline thread_local int32_t &ShiTong_Row = Program_State.ShiTong_Row;
+inline thread_local int32_t &ShiTong_Line = Program_State.ShiTong_Line;
+inline thread_local int32_t &BigP1_Row = Program_State.BigP1_Row;
+inline thread_local int32_t &BigP1_Line = Program_State.BigP1_Line;
+inline thread_local int32_t &BigP2_Row = Program_State.BigP2_Row;
+inline thread_local int32_t &BigP2_Line = Program_State.BigP2_Line;
+inline thread_local int32_t &BigP3_Row = Program_State.BigP3_Row;
+inline thread_local int32_t &BigP3_Line = Program_State.BigP3_Line;
+inline thread_local int32_t &BigP4_Row = Program_State.BigP4_Row;
+inline thread_local int32_t &BigP4_Line = Program_State.BigP4_Line;
+inline thread_local int32_t &BigP5_Row = Program_State.BigP5_Row;
+inline thread_local int32_t &BigP5_Line = Program_State.BigP5_Line;
+inline thread_local int32_t &FindHuo3s = Program_State.FindHuo3s;
+inline thread_local int32_t &FindTiao3s = Program_State.FindTiao3s;
+inline thread_local int32_t &FindChong4s = Program_State.FindChong4s;
+inline thread_local bool &Find_Six = Program_State.Find_Six;
+inline thread_local bool &Find_HeQi = Program_State.Find_HeQi;
+inline thread_local int32_t &Set_DaXiao = Program_State.Set_DaXiao;
+inline thread_local int32_t &Set_B_Corlor = Program_State.Set_B_Corlor;
+inline thread_local int32_t &Kind_Va = Program_State.Kind_Va;
+inline thread_local int32_t &Width_Va = Program_State.Width_Va;
+inline thread_local int32_t &Left_Va = Program_State.Left_Va;
+inline thread_local int32_t &Left_Va_Bak = Program_State.Left_Va_Bak;
+inline thread_local int32_t &EveryRow = Program_State.EveryRow;
+inline thread_local int32_t &EveryLine = Program_State.EveryLine;
+inline thread_local int32_t &SizeofQiZi = Program_State.SizeofQiZi;
+inline thread_local bool &ZhuJiao = Program_State.ZhuJiao;
+inline thread_local bool &Connected = Program_State.Connected;
+inline thread_local bool &Listen_Checked = Program_State.Listen_Checked;
+inline thread_local bool &FormOpen = Program_State.FormOpen;
 
 // The competition rules, read from the two digits of Set_36. A loaded game may carry any value
 // from 0 to 255, so each reading says exactly which values count.

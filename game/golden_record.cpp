@@ -9,6 +9,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/own_state.h"
 #include "game/place_stone.h"
 #include "game/random.h"
 #include "game/self_play.h"

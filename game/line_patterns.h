@@ -13,7 +13,7 @@
 
 // The cell j steps from (Row, Line) along d.
 inline int32_t Cell_At(int32_t Row, int32_t Line, const Direction &d, int32_t j) {
-  return QiZi[Row + j * d.dr][Line + j * d.dl];
+  return Program_State.QiZi[Row + j * d.dr][Line + j * d.dl];
 }
 
 // Only code 5 is empty: a dead point or a warning marker is no open end.
@@ -27,7 +27,7 @@ inline bool Stone_At(int32_t Row, int32_t Line, const Direction &d, int32_t j, i
 
 // A live three of `which` along d with its middle stone m = (Row, Line): [..XXX.] or [.XXX..].
 inline bool Live_Three_Around(int32_t Row, int32_t Line, const Direction &d, int32_t which) {
-  return QiZi[Row][Line] == which && Stone_At(Row, Line, d, -1, which) &&
+  return Program_State.QiZi[Row][Line] == which && Stone_At(Row, Line, d, -1, which) &&
          Stone_At(Row, Line, d, 1, which) && Empty_At(Row, Line, d, -2) &&
          Empty_At(Row, Line, d, 2) && (Empty_At(Row, Line, d, -3) || Empty_At(Row, Line, d, 3));
 }
@@ -58,7 +58,7 @@ constexpr bool On_Line(int32_t Row, int32_t Line, const Direction &d, int32_t PR
 // A split three of `which` along d around the empty gap g = (Row, Line): [.X.XX.] with the
 // pair after the gap, or [.XX.X.] with the pair before it.
 inline bool Split_Three(int32_t Row, int32_t Line, const Direction &d, int32_t which) {
-  if (QiZi[Row][Line] != EMPTY || !Stone_At(Row, Line, d, -1, which) ||
+  if (Program_State.QiZi[Row][Line] != EMPTY || !Stone_At(Row, Line, d, -1, which) ||
       !Stone_At(Row, Line, d, 1, which))
     return false;
   if (Stone_At(Row, Line, d, 2, which))

@@ -5,29 +5,29 @@
 
 #include "game/globals.h"
 #include "game/on_board.h"
+#include "game/own_state.h"
 #include "game/random.h"
 #include "game/score_word.h"
 
 namespace {
 
 // The five slots as one list, so the ranking can shift them.
-struct Slot {
-  int32_t *Row;
-  int32_t *Line;
-};
-const Slot Slots[5] = {{&BigP1_Row, &BigP1_Line},
-                       {&BigP2_Row, &BigP2_Line},
-                       {&BigP3_Row, &BigP3_Line},
-                       {&BigP4_Row, &BigP4_Line},
-                       {&BigP5_Row, &BigP5_Line}};
+using Slot = Best_Slot;
+constexpr const Slot (&Slots)[5] = Best_Slots;
+int32_t &Row_Of(const Slot &slot) {
+  return Program_State.*slot.Row;
+}
+int32_t &Line_Of(const Slot &slot) {
+  return Program_State.*slot.Line;
+}
 
 int64_t Slot_Total(int k) {
-  return QiZi_ZongFen[*Slots[k].Row][*Slots[k].Line];
+  return QiZi_ZongFen[Row_Of(Slots[k])][Line_Of(Slots[k])];
 }
 
 void Copy_Slot(int to, int from) {
-  *Slots[to].Row = *Slots[from].Row;
-  *Slots[to].Line = *Slots[from].Line;
+  Row_Of(Slots[to]) = Row_Of(Slots[from]);
+  Line_Of(Slots[to]) = Line_Of(Slots[from]);
 }
 
 // Edge damping: ring 1 is the outermost line of crossings, ring 2 the one inside it.
@@ -132,7 +132,7 @@ void c_ZongFen_And_Adjust_It() {
 
 void Find_Bigger() {
   QiZi_ZongFen[0][0] = 0;
-  for (const Slot &slot : Slots) *slot.Row = *slot.Line = 0;
+  for (const Slot &slot : Slots) Row_Of(slot) = Line_Of(slot) = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       const int64_t t = QiZi_ZongFen[Row][Line];
@@ -140,8 +140,8 @@ void Find_Bigger() {
       int place = 4;
       while (place > 0 && t > Slot_Total(place - 1)) --place;
       for (int k = 4; k > place; --k) Copy_Slot(k, k - 1);
-      *Slots[place].Row = Row;
-      *Slots[place].Line = Line;
+      Row_Of(Slots[place]) = Row;
+      Line_Of(Slots[place]) = Line;
     }
   }
 }

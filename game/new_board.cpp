@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/globals.h"
+#include "game/own_state.h"
 
 namespace {
 

@@ -11,5 +11,5 @@ inline bool On_Board(int32_t Row, int32_t Line, int32_t size) {
 }
 
 inline bool On_Board(int32_t Row, int32_t Line) {
-  return On_Board(Row, Line, MAX);
+  return On_Board(Row, Line, Program_State.MAX);
 }

@@ -3,6 +3,7 @@
 
 #include "game/globals.h"
 #include "game/move_code.h"
+#include "game/own_state.h"
 
 void Put_Stone(int32_t code, int32_t colour) {
   QiZi[Code_Row(code)][Code_Line(code)] = colour;

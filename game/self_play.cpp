@@ -6,6 +6,7 @@
 #include "game/globals.h"
 #include "game/move_code.h"
 #include "game/new_board.h"
+#include "game/own_state.h"
 #include "game/place_stone.h"
 
 void Start_Self_Play() {

@@ -10,19 +10,17 @@
 #include "game/engine_state.h"
 #include "game/globals.h"
 #include "game/on_board.h"
+#include "game/own_state.h"
 #include "game/score_word.h"
 #include "game/trial_tables.h"
 
 namespace {
 
-Proximity_Sums &proximity = Kept_State.proximity;
-bool &fives_scored = Kept_State.fives_scored;
-
 // Adds (sign 1) or takes away (sign -1) the proximity of one stone: 512 to its eight
 // neighbours, 32 to the ring of sixteen crossings two steps away; cells off the board are
 // not scored.
 void Add_Proximity(int32_t colour, int32_t Row, int32_t Line, int32_t sign) {
-  auto &sum = proximity.sum[colour];
+  auto &sum = Kept_State.proximity.sum[colour];
   for (int32_t dr = -2; dr <= 2; ++dr) {
     for (int32_t dl = -2; dl <= 2; ++dl) {
       if (dr == 0 && dl == 0) continue;
@@ -38,7 +36,7 @@ bool Is_Stone(int32_t code) {
 }
 
 void Update_Proximity() {
-  Proximity_Sums &p = proximity;
+  Proximity_Sums &p = Kept_State.proximity;
   if (!p.built || p.lines != MAX) {
     p.built = true;
     p.lines = MAX;
@@ -79,12 +77,13 @@ void Check_Proximity() {
             fresh += near ? 2 * FFFF : 2 * GGGG;
           }
         }
-        if (proximity.sum[colour][Row][Line] == fresh) continue;
+        if (Kept_State.proximity.sum[colour][Row][Line] == fresh) continue;
         std::fprintf(stderr,
                      "kept table differs from a fresh build: proximity of colour %d at (%d,%d) "
                      "on %d lines: kept %d, fresh %d\n",
                      static_cast<int>(colour), static_cast<int>(Row), static_cast<int>(Line),
-                     static_cast<int>(MAX), static_cast<int>(proximity.sum[colour][Row][Line]),
+                     static_cast<int>(MAX),
+                     static_cast<int>(Kept_State.proximity.sum[colour][Row][Line]),
                      static_cast<int>(fresh));
         std::abort();
       }
@@ -160,7 +159,7 @@ const Score_Passes *Replaced_Passes = nullptr;
 // itself for all the compiler knows, which keeps it from vectorising the loop.
 void c_initFen_AND_CerterFen() {
   if (Replaced_Passes != nullptr) return Replaced_Passes->initFen_AND_CerterFen();
-  fives_scored = false;
+  Kept_State.fives_scored = false;
   const int32_t lines = MAX;
   for (int32_t Row = 1; Row <= lines; ++Row) {
     auto &J = QiZiFen_J[Row];
@@ -179,8 +178,8 @@ void c_LaJiFen() {
 #ifdef WEILAN_SELF_CHECK
   Check_Proximity();
 #endif
-  const auto &own = proximity.sum[1 - isfirst];
-  const auto &opposing = proximity.sum[isfirst];
+  const auto &own = Kept_State.proximity.sum[1 - isfirst];
+  const auto &opposing = Kept_State.proximity.sum[isfirst];
   const int32_t lines = MAX;
   for (int32_t Row = 1; Row <= lines; ++Row) {
     auto &J = QiZiFen_J[Row];
@@ -194,7 +193,7 @@ void c_LaJiFen() {
 
 bool Five_Scored() {
   // The other passes say nothing of their fives: the totals are then always looked at.
-  return fives_scored || Replaced_Passes != nullptr;
+  return Kept_State.fives_scored || Replaced_Passes != nullptr;
 }
 
 void c_ZhiMing_Fen(int32_t Which) {
@@ -222,7 +221,7 @@ void c_ZhiMing_Fen(int32_t Which) {
     if (table[Row][Line] <= 2 * FFFF) continue;
     if (trial_tables::Five(Row, Line)) {
       table[Row][Line] += fatal;
-      fives_scored = true;
+      Kept_State.fives_scored = true;
     }
     if (Find_Six && Rule_Overline()) QiZiFen_F[Row][Line] = 1;
   }

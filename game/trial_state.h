@@ -65,10 +65,10 @@ struct Colour_State {
   bool overline = false;
   // The board with its margin, every cell a window or a run can read, in one array so that
   // the cells around a crossing are a fixed step away.
-  int32_t flat_seen[BOARD_CELLS * BOARD_CELLS];
+  int32_t flat_seen[BOARD_CELLS * BOARD_CELLS]{};
   int32_t &seen(int32_t Row, int32_t Line) { return flat_seen[Board_Index(Row, Line)]; }
   const int32_t &seen(int32_t Row, int32_t Line) const { return flat_seen[Board_Index(Row, Line)]; }
-  Runs flat_runs[RUN_CELLS * RUN_CELLS];
+  Runs flat_runs[RUN_CELLS * RUN_CELLS]{};
   Runs &run(int32_t Row, int32_t Line) {
     return flat_runs[static_cast<std::size_t>(Row * RUN_CELLS + Line)];
   }
@@ -77,35 +77,35 @@ struct Colour_State {
   }
   // Five spare rows and lines on every side, never read, so that a changed cell adds its
   // digit to the windows along its lines without a test for the board's edge.
-  int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11];
+  int32_t spare_and_window[4][MAX_LINES + 11][MAX_LINES + 11]{};
   int32_t &window(std::size_t i, int32_t Row, int32_t Line) {
     return spare_and_window[i][Row + 5][Line + 5];
   }
   // The threes of a trial stone on each crossing, read from its four windows and kept until
   // one of them changes; spare rows and lines as for the windows.
-  Threes spare_and_threes[MAX_LINES + 11][MAX_LINES + 11];
+  Threes spare_and_threes[MAX_LINES + 11][MAX_LINES + 11]{};
   Threes &threes(int32_t Row, int32_t Line) { return spare_and_threes[Row + 5][Line + 5]; }
   // Four spare rows and lines on every side, never computed, so that the crossings around
   // one need no test for the board's edge.
-  Result spare_and_result[SPARE_CELLS * SPARE_CELLS];
+  Result spare_and_result[SPARE_CELLS * SPARE_CELLS]{};
   Result &result(int32_t Row, int32_t Line) { return spare_and_result[Spare_Index(Row, Line)]; }
   // For each cell, the trials n for which the result of the stone n steps back read it;
   // a bit may outlive the reading, so each is checked against the result's own marks.
-  uint32_t spare_and_readers[SPARE_CELLS * SPARE_CELLS];
+  uint32_t spare_and_readers[SPARE_CELLS * SPARE_CELLS]{};
   uint32_t &readers(int32_t Row, int32_t Line) { return spare_and_readers[Spare_Index(Row, Line)]; }
   // The empty crossings where a stone of this colour alone makes five or more.
-  Crossing five_point[MAX_MOVES];
+  Crossing five_point[MAX_MOVES]{};
   // For each crossing, the trials n of the four counter that lie on a five point; spare rows
   // and lines as for the readers.
-  uint32_t spare_and_near_fives[SPARE_CELLS * SPARE_CELLS];
+  uint32_t spare_and_near_fives[SPARE_CELLS * SPARE_CELLS]{};
   uint32_t &near_fives(int32_t Row, int32_t Line) {
     return spare_and_near_fives[Spare_Index(Row, Line)];
   }
   uint32_t near_fives(int32_t Row, int32_t Line) const {
     return spare_and_near_fives[Spare_Index(Row, Line)];
   }
-  int32_t five_points;
-  bool listed[MAX_LINES + 1][MAX_LINES + 1];
+  int32_t five_points = 0;
+  bool listed[MAX_LINES + 1][MAX_LINES + 1]{};
 };
 
 }  // namespace trial_tables

@@ -16,6 +16,7 @@
 #include "game/globals.h"
 #include "game/line_patterns.h"
 #include "game/on_board.h"
+#include "game/own_state.h"
 #include "game/trial_patterns.h"
 
 namespace trial_tables {
@@ -31,17 +32,16 @@ constexpr std::array<std::ptrdiff_t, 32> Trial_Steps = [] {
 }();
 
 // The colour of the last Prepare and its tables, which the reads below use.
-Colour_State *state = &Kept_State.colours[0];
-int32_t &prepared = Kept_State.prepared;
+constinit thread_local Colour_State *state = nullptr;
 
 #ifdef WEILAN_SELF_CHECK
 // The crossings of the last update (-1: a fresh build), shown with the board when a kept table
 // differs from a fresh build.
 constexpr int32_t MOST_CHANGES_SHOWN = 24;
-Crossing last_changed[MOST_CHANGES_SHOWN];
-int32_t last_changes = -1;
+thread_local Crossing last_changed[MOST_CHANGES_SHOWN];
+thread_local int32_t last_changes = -1;
 // The fresh build each kept table is compared with.
-Colour_State fresh_build;
+thread_local Colour_State fresh_build;
 #endif
 
 constexpr std::array<int32_t, 11> Power_Of_Three = [] {
@@ -52,11 +52,11 @@ constexpr std::array<int32_t, 11> Power_Of_Three = [] {
 }();
 
 uint8_t Step_Run(int32_t Row, int32_t Line, uint8_t run) {
-  return QiZi[Row][Line] == prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
+  return QiZi[Row][Line] == Kept_State.prepared ? static_cast<uint8_t>(std::min(run + 1, 5)) : 0;
 }
 
 int32_t Digit_Of_Code(int32_t code) {
-  return code == prepared ? OWN : (code == EMPTY ? OPEN : OTHER);
+  return code == Kept_State.prepared ? OWN : (code == EMPTY ? OPEN : OTHER);
 }
 
 int32_t Digit(int32_t Row, int32_t Line) {
@@ -484,14 +484,15 @@ bool Quiet(int32_t Row, int32_t Line, uint32_t own) {
   std::fprintf(stderr,
                "kept table differs from a fresh build: %s of colour %d at (%d,%d) on %d lines: "
                "kept %lld, fresh %lld\n",
-               table, static_cast<int>(prepared), static_cast<int>(Row), static_cast<int>(Line),
-               static_cast<int>(MAX), static_cast<long long>(kept), static_cast<long long>(fresh));
+               table, static_cast<int>(Kept_State.prepared), static_cast<int>(Row),
+               static_cast<int>(Line), static_cast<int>(MAX), static_cast<long long>(kept),
+               static_cast<long long>(fresh));
   std::abort();
 }
 
 void Check_Against_Fresh_Build() {
   Colour_State &fresh = fresh_build;
-  static uint32_t scratch_readers[SPARE_CELLS * SPARE_CELLS];
+  thread_local uint32_t scratch_readers[SPARE_CELLS * SPARE_CELLS];
   Colour_State &kept = *state;
   state = &fresh;
   Build();
@@ -566,7 +567,7 @@ void Check_Against_Fresh_Build() {
 }  // namespace
 
 void Prepare(int32_t which) {
-  prepared = which;
+  Kept_State.prepared = which;
   state = &Kept_State.colours[which == BLACK ? 1 : 0];
   Bring_Up_To_Date();
 #ifdef WEILAN_SELF_CHECK
