@@ -2,10 +2,14 @@
 #include "game/lookahead.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 #include "game/globals.h"
+#include "game/lookahead_workers.h"
 #include "game/move_choice.h"
+#include "game/own_state.h"
 #include "game/score_word.h"
 #include "game/static_scores.h"
 
@@ -90,18 +94,89 @@ bool Opponent_Move(Evaluation kind) {
   return true;
 }
 
+// The candidates of one lookahead loop, in scan order, each with its saved values as its line
+// of play left them; the line of play itself, run for each on whichever thread takes it.
+template <typename Line_Of_Play>
+struct Candidates {
+  struct Candidate {
+    int32_t Row, Line;
+    int32_t J, F;
+  };
+  Line_Of_Play &play;
+  int32_t count = 0;
+  Candidate list[MAX_MOVES];
+
+  // A line of play changes the saved values of its own crossing only, and starts from the
+  // saved board, where it leaves the board again: lines from different candidates are
+  // independent, and the order in which they run changes nothing.
+  static void Play_One(int32_t item, void *context) {
+    Candidates &candidates = *static_cast<Candidates *>(context);
+    Candidate &c = candidates.list[item];
+    candidates.play(c.Row, c.Line);
+    Restore_Board();
+    c.J = QiZiFen_Jbak[c.Row][c.Line];
+    c.F = QiZiFen_Fbak[c.Row][c.Line];
+  }
+
+  // The saved values as every line of play left its own, and the tables as they were saved.
+  void Merge() {
+    for (int32_t item = 0; item < count; ++item) {
+      const Candidate &c = list[item];
+      QiZiFen_Jbak[c.Row][c.Line] = c.J;
+      QiZiFen_Fbak[c.Row][c.Line] = c.F;
+    }
+    Restore_Tables();
+  }
+
+  void Play_All() {
+    lookahead_workers::Play_All(count, Play_One, this);
+    Merge();
+  }
+};
+
+#ifdef WEILAN_SELF_CHECK
+// The self-check of the sanitized build: the loop played again on this thread alone, in scan
+// order, from the same state, must leave the same state to the last member.
+template <typename Line_Of_Play>
+void Check_Against_One_Thread(const Game_State &before, Candidates<Line_Of_Play> &candidates) {
+  static thread_local Game_State shared_out;
+  shared_out = Program_State;
+  Program_State = before;
+  for (int32_t item = 0; item < candidates.count; ++item)
+    Candidates<Line_Of_Play>::Play_One(item, &candidates);
+  candidates.Merge();
+  if (Program_State == shared_out) return;
+  const auto *one = reinterpret_cast<const unsigned char *>(&Program_State);
+  const auto *shared = reinterpret_cast<const unsigned char *>(&shared_out);
+  std::size_t offset = 0;
+  while (offset < sizeof(Game_State) && one[offset] == shared[offset]) ++offset;
+  std::fprintf(stderr,
+               "the lookahead's workers left another game state than one thread would: %d "
+               "candidates, first difference at byte %zu of %zu\n",
+               static_cast<int>(candidates.count), offset, sizeof(Game_State));
+  std::abort();
+}
+#endif
+
 // Candidates in scan order: empty on the board and accepted by the test on the saved values.
 template <typename Test, typename Line_Of_Play>
 void For_Each_Candidate(Test is_candidate, Line_Of_Play play) {
   Save_Position();
+  Candidates<Line_Of_Play> candidates{play, 0, {}};
   for (int32_t XRow = 1; XRow <= MAX; ++XRow) {
     for (int32_t YLine = 1; YLine <= MAX; ++YLine) {
-      if (QiZi[XRow][YLine] != EMPTY || !is_candidate(XRow, YLine)) continue;
-      play(XRow, YLine);
-      Restore_Board();
+      if (QiZi[XRow][YLine] == EMPTY && is_candidate(XRow, YLine))
+        candidates.list[candidates.count++] = {XRow, YLine, 0, 0};
     }
   }
-  Restore_Tables();
+#ifdef WEILAN_SELF_CHECK
+  static thread_local Game_State before;
+  before = Program_State;
+#endif
+  candidates.Play_All();
+#ifdef WEILAN_SELF_CHECK
+  Check_Against_One_Thread(before, candidates);
+#endif
 }
 
 // The bonuses of the fixed-depth lines for 3, 5 and 7 moves ahead, by the own side's best

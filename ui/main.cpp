@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "files/save_game.h"
+#include "game/lookahead_workers.h"
 #include "match/sound/sound.h"
 #include "match/sound/sound_output.h"
 #include "ui/start_up.h"
@@ -10,6 +11,8 @@
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   Start_Saving();
+  // The computer's lookahead plays on the other cores; their threads start before any move.
+  lookahead_workers::Start_Workers();
   // Plays the beeps and the music for the whole run; stops before the application goes.
   Sound_Output sound_output(Program_Mixer());
   Start_Program();
