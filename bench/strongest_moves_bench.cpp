@@ -1,5 +1,5 @@
 // The time of every move of whole games at the strongest settings (level 100, 135 points) on
-// 15 and 21 lines, and of the 21-line game from generator state 0 along the line of play its
+// every board size, and of the 21-line game from generator state 0 along the line of play its
 // rules choose: the worst and the median move a player waits for.
 //
 // Each game is played `rounds` times (WEILAN_ROUNDS, 3 unless given) and each move keeps the
@@ -224,12 +224,17 @@ void Strongest_Move(benchmark::State &state) {
   state.SetLabel(text);
 }
 
+// Every board size, each with the rules off and both on.
+void Every_Board_Size(benchmark::internal::Benchmark *benchmark) {
+  for (int64_t lines = 7; lines <= 21; lines += 2) {
+    benchmark->Args({lines, 0});
+    benchmark->Args({lines, 11});
+  }
+}
+
 BENCHMARK(Strongest_Games)
     ->ArgNames({"lines", "rules"})
-    ->Args({15, 0})
-    ->Args({15, 11})
-    ->Args({21, 0})
-    ->Args({21, 11})
+    ->Apply(Every_Board_Size)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
