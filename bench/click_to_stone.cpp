@@ -37,9 +37,7 @@ class Board_Eyes {
   }
   void Grab() { server_.Grab(area_.x(), area_.y(), area_.width(), area_.height()); }
   Seen At(int Row, int Line) const {
-    const QPoint p =
-        client_ + QPoint(Crossing_X(Row), Crossing_Y(Line)) + QPoint(2, 2) - area_.topLeft();
-    const uint32_t pixel = server_.Pixel(p.x(), p.y());
+    const uint32_t pixel = Pixel_Near(Row, Line, QPoint(2, 2));
     const int grey = qGray(static_cast<int>((pixel >> 16) & 0xFF),
                            static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF));
     if (grey < 100) return SEEN_BLACK;
@@ -52,8 +50,29 @@ class Board_Eyes {
       for (int Line = 1; Line <= MAX; ++Line) n += At(Row, Line) == what;
     return n;
   }
+  // A finished game marks its deciding line, five stones or more, with crosses (yellow on
+  // black, blue on white); while it runs only the computer's last stone has one.
+  bool Game_Over() const {
+    int crosses = 0;
+    for (int Row = 1; Row <= MAX; ++Row)
+      for (int Line = 1; Line <= MAX; ++Line)
+        for (int d = 1; d <= 3; ++d) {
+          const uint32_t pixel = Pixel_Near(Row, Line, QPoint(d, 0));
+          if (pixel == 0xFFFF00u || pixel == 0x0000FFu) {
+            ++crosses;
+            break;
+          }
+        }
+    return crosses >= 5;
+  }
 
  private:
+  uint32_t Pixel_Near(int Row, int Line, QPoint offset) const {
+    const QPoint p =
+        client_ + QPoint(Crossing_X(Row), Crossing_Y(Line)) + offset - area_.topLeft();
+    return server_.Pixel(p.x(), p.y());
+  }
+
   X_Server &server_;
   QPoint client_;
   QRect area_;
@@ -123,15 +142,14 @@ int main(int argc, char **argv) {
   });
   std::vector<double> own, reply;
   std::printf("move  own stone  computer's stone  (ms from the press)\n");
-  for (int played = 0; played < moves && games <= 20; ++played) {
+  while (static_cast<int>(own.size()) < moves && games <= 20) {
     eyes.Grab();
     const int black = eyes.Count(SEEN_BLACK);
     const auto target = std::find_if(order.begin(), order.end(),
                                      [&](QPoint p) { return eyes.At(p.x(), p.y()) == SEEN_EMPTY; });
-    if (target == order.end()) {
+    if (eyes.Game_Over() || target == order.end()) {
       if (!new_game()) break;
       ++games;
-      --played;
       continue;
     }
     const QPoint at = crossing(target->x(), target->y());
@@ -148,17 +166,16 @@ int main(int argc, char **argv) {
       if (own_ms >= 0 && eyes.Count(SEEN_BLACK) > black) reply_ms = Ms(pressed, seen);
     }
     if (own_ms >= 0) {
-      std::printf("%4d  %9.1f  %16.1f\n", played + 1, own_ms, reply_ms);
+      std::printf("%4zu  %9.1f  %16.1f\n", own.size() + 1, own_ms, reply_ms);
       own.push_back(own_ms);
     }
+    if (reply_ms >= 0) reply.push_back(reply_ms);
+    // The game is over: the next one.
     if (own_ms < 0 || reply_ms < 0) {
-      // The game is over: the next one.
       if (!new_game()) break;
       ++games;
-      if (own_ms < 0) --played;
       continue;
     }
-    reply.push_back(reply_ms);
     QTest::qWait(300);
   }
   if (!own.empty())
