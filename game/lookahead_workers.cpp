@@ -2,6 +2,7 @@
 // free, each worker on its own copy of the game state.
 #include "game/lookahead_workers.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -130,11 +131,17 @@ class Pool {
   uint32_t published_ = 0;
 };
 
+// The cores this process may run on: fewer than the machine's where it is pinned to some.
+int32_t Usable_Cores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+  return static_cast<int32_t>(std::thread::hardware_concurrency());
+}
+
 // The pool lives as long as the program; its threads sleep between batches and end with it.
 Pool *Started_Pool() {
   static Pool *const pool = [] {
-    const auto cores = static_cast<int32_t>(std::thread::hardware_concurrency());
-    return new Pool(std::clamp(cores - 1, 0, MOST_WORKERS));
+    return new Pool(std::clamp(Usable_Cores() - 1, 0, MOST_WORKERS));
   }();
   return pool;
 }
