@@ -4,7 +4,9 @@
 // game/globals.h would check at every use that their thread has bound them.
 //
 // Included last, after every other header, by the engine's source files only: the names are
-// the game's, and a source file that uses one for anything else fails to compile.
+// the game's, and a source file that uses one for anything else fails to compile. The same
+// holds for a member of another record by its name (`saved.MAX`): such a file compares or
+// copies whole records, or reads the member where these names are not defined.
 #pragma once
 
 #include "game/globals.h"
