@@ -11,8 +11,6 @@
 
 namespace {
 
-// The marker scan tests every crossing against the board as it was before the scan.
-
 // The filter of the scans adds the two tables in 64 bits: late in a turn both can hold a
 // five's score, and the sum must not wrap round to a negative value.
 int64_t Score_Sum(int32_t Row, int32_t Line) {
@@ -39,9 +37,10 @@ void Scan_Line(int32_t Row, int32_t Line, int32_t dr, int32_t dl, int32_t count,
 }  // namespace
 
 void Find_and_SET_2Hou3() {
+  // The scan tests every crossing against the board as it was before the scan.
+  Play_Grid &marked_board = Kept_State.marked_board;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line)
-      Kept_State.marked_board[Row][Line] = QiZi[Row][Line];
+    for (int32_t Line = 1; Line <= MAX; ++Line) marked_board[Row][Line] = QiZi[Row][Line];
   }
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
@@ -51,14 +50,12 @@ void Find_and_SET_2Hou3() {
       Find_2_0_1s(Row, Line, BLACK);
       QiZi[Row][Line] = EMPTY;
       if ((FindHuo3s + FindTiao3s) % 100 > 1) {
-        Kept_State.marked_board[Row][Line] =
-            isfirst == BLACK ? MARK_DOUBLE_THREE : MARK_DOUBLE_THREE_OTHER;
+        marked_board[Row][Line] = isfirst == BLACK ? MARK_DOUBLE_THREE : MARK_DOUBLE_THREE_OTHER;
       }
     }
   }
   for (int32_t Row = 1; Row <= MAX; ++Row) {
-    for (int32_t Line = 1; Line <= MAX; ++Line)
-      QiZi[Row][Line] = Kept_State.marked_board[Row][Line];
+    for (int32_t Line = 1; Line <= MAX; ++Line) QiZi[Row][Line] = marked_board[Row][Line];
   }
 }
 

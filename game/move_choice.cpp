@@ -11,23 +11,21 @@
 
 namespace {
 
-// The five slots as one list, so the ranking can shift them.
-using Slot = Best_Slot;
-constexpr const Slot (&Slots)[5] = Best_Slots;
-int32_t &Row_Of(const Slot &slot) {
+// The five slots of this thread's state, so the ranking can shift them.
+int32_t &Row_Of(const Best_Slot &slot) {
   return Program_State.*slot.Row;
 }
-int32_t &Line_Of(const Slot &slot) {
+int32_t &Line_Of(const Best_Slot &slot) {
   return Program_State.*slot.Line;
 }
 
 int64_t Slot_Total(int k) {
-  return QiZi_ZongFen[Row_Of(Slots[k])][Line_Of(Slots[k])];
+  return QiZi_ZongFen[Row_Of(Best_Slots[k])][Line_Of(Best_Slots[k])];
 }
 
 void Copy_Slot(int to, int from) {
-  Row_Of(Slots[to]) = Row_Of(Slots[from]);
-  Line_Of(Slots[to]) = Line_Of(Slots[from]);
+  Row_Of(Best_Slots[to]) = Row_Of(Best_Slots[from]);
+  Line_Of(Best_Slots[to]) = Line_Of(Best_Slots[from]);
 }
 
 // Edge damping: ring 1 is the outermost line of crossings, ring 2 the one inside it.
@@ -132,7 +130,7 @@ void c_ZongFen_And_Adjust_It() {
 
 void Find_Bigger() {
   QiZi_ZongFen[0][0] = 0;
-  for (const Slot &slot : Slots) Row_Of(slot) = Line_Of(slot) = 0;
+  for (const Best_Slot &slot : Best_Slots) Row_Of(slot) = Line_Of(slot) = 0;
   for (int32_t Row = 1; Row <= MAX; ++Row) {
     for (int32_t Line = 1; Line <= MAX; ++Line) {
       const int64_t t = QiZi_ZongFen[Row][Line];
@@ -140,8 +138,8 @@ void Find_Bigger() {
       int place = 4;
       while (place > 0 && t > Slot_Total(place - 1)) --place;
       for (int k = 4; k > place; --k) Copy_Slot(k, k - 1);
-      Row_Of(Slots[place]) = Row;
-      Line_Of(Slots[place]) = Line;
+      Row_Of(Best_Slots[place]) = Row;
+      Line_Of(Best_Slots[place]) = Line;
     }
   }
 }
